@@ -1,0 +1,62 @@
+#include "platform/application.h"
+
+#include <commctrl.h>
+
+namespace platform {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication() {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  mainForm_.reset();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  TForm& f = *form;
+  mainForm_ = std::move(form);
+  if (f.onCreate) TForm::Guarded([&] { f.onCreate(); });
+  f.CentreOnWorkArea();
+  ShowWindow(f.Handle(), SW_SHOWNORMAL);
+  UpdateWindow(f.Handle());
+}
+
+int TApplication::Run() {
+  if (!mainForm_) return 0;
+  HWND main = mainForm_->Handle();
+  STARTUPINFOW startup{sizeof startup};
+  GetStartupInfoW(&startup);
+  if (startup.dwFlags & STARTF_USESHOWWINDOW) {
+    if (startup.wShowWindow == SW_SHOWMAXIMIZED) ShowWindow(main, SW_SHOWMAXIMIZED);
+    if (startup.wShowWindow == SW_SHOWMINNOACTIVE) ShowWindow(main, SW_SHOWMINNOACTIVE);
+  }
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // Tab and arrow navigation between the controls, as in a dialog.
+    if (IsDialogMessageW(main, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  mainForm_.reset();
+  return 0;
+}
+
+void TApplication::Terminate() { PostQuitMessage(0); }
+
+void TApplication::Minimize() {
+  HWND main = mainForm_ ? mainForm_->Handle() : nullptr;
+  if (main && !IsIconic(main)) ShowWindow(main, SW_MINIMIZE);
+}
+
+void TApplication::ShowException(std::u16string_view message) {
+  std::u16string text = ErrorBoxText(message);
+  HWND owner = mainForm_ ? mainForm_->Handle() : nullptr;
+  MessageBoxW(owner, Wide(text), Wide(Title), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace platform

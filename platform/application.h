@@ -1,0 +1,53 @@
+#pragma once
+// The application object: title, main window, message loop, terminate and minimise,
+// and the default error handler that shows the error box.
+
+#include <memory>
+#include <string>
+
+#include "platform/form.h"
+#include "platform/win.h"
+
+namespace platform {
+
+class TApplication {
+ public:
+  TApplication();
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  void Initialize() {}
+  bool MainFormOnTaskBar = true;
+  std::u16string Title;
+
+  // Builds the form, runs its creation event (an error goes to the error box and
+  // creation goes on), shows it centred and makes it the main window.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    Adopt(std::move(form));
+  }
+  TForm* MainForm() const { return mainForm_.get(); }
+
+  // Applies the launcher's show command, then dispatches messages until Terminate.
+  // Destroys the main window afterwards. Answers the exit status.
+  int Run();
+  void Terminate();
+  void Minimize();
+  // The default error handler: the error box, then the program goes on.
+  void ShowException(std::u16string_view message);
+  // For tests: hands back the main form and stops owning it.
+  std::unique_ptr<TForm> ReleaseMainForm() { return std::move(mainForm_); }
+
+ private:
+  void Adopt(std::unique_ptr<TForm> form);
+
+  std::unique_ptr<TForm> mainForm_;
+};
+
+// The one application object of the process.
+extern TApplication* Application;
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#include "platform/control.h"
+
+#include <stdexcept>
+
+#include "platform/form.h"
+
+namespace platform {
+
+TControl::TControl(TForm& parent, const wchar_t* windowClass, DWORD style, DWORD exStyle, const ControlArgs& args)
+    : parent_(parent) {
+  if (args.tabStop) style |= WS_TABSTOP;
+  const Bounds& b = args.bounds;
+  window_ = CreateWindowExW(exStyle, windowClass, Wide(args.text), WS_CHILD | WS_VISIBLE | style, b.left, b.top,
+                            b.width, b.height, parent.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!window_) throw std::runtime_error("cannot create a control window");
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(parent.Font()), FALSE);
+}
+
+TControl::~TControl() {
+  if (IsWindow(window_)) {
+    // Notifications sent while the window goes must not reach this half-destroyed object.
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
+}
+
+TControl* TControl::FromHandle(HWND window) {
+  return window ? reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
+}
+
+Bounds TControl::BoundsRect() const {
+  RECT r;
+  GetWindowRect(window_, &r);
+  MapWindowPoints(HWND_DESKTOP, GetParent(window_), reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+std::u16string TControl::ReadText() const {
+  int length = GetWindowTextLengthW(window_);
+  std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
+  int got = GetWindowTextW(window_, reinterpret_cast<wchar_t*>(text.data()), length + 1);
+  text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+  return text;
+}
+
+void TControl::WriteText(const std::u16string& text) { SetWindowTextW(window_, Wide(text)); }
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// Base of every child control: owns its window, knows the form it sits on, and gets
+// back the notifications its parent receives for it.
+
+#include <string>
+
+#include "platform/win.h"
+
+namespace platform {
+
+class TForm;
+
+struct Bounds {
+  int left, top, width, height;
+};
+
+struct ControlArgs {
+  Bounds bounds{};
+  std::u16string text;
+  bool rightToLeft = false;  // right-to-left reading and right alignment
+  bool tabStop = true;
+};
+
+class TControl {
+ public:
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+  virtual ~TControl();
+
+  HWND Handle() const { return window_; }
+  TForm& Parent() const { return parent_; }
+  void SetFocus() { ::SetFocus(window_); }
+  bool Focused() const { return GetFocus() == window_; }
+  Bounds BoundsRect() const;
+
+  // Notifications from the parent window (WM_COMMAND, WM_DRAWITEM).
+  virtual void HandleCommand(WORD /*code*/) {}
+  virtual void HandleDrawItem(const DRAWITEMSTRUCT& /*item*/) {}
+
+  // The control whose window this is, or null for windows of no control.
+  static TControl* FromHandle(HWND window);
+
+ protected:
+  TControl(TForm& parent, const wchar_t* windowClass, DWORD style, DWORD exStyle, const ControlArgs& args);
+
+  std::u16string ReadText() const;
+  void WriteText(const std::u16string& text);
+
+ private:
+  TForm& parent_;
+  HWND window_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include "platform/edit.h"
+
+namespace platform {
+namespace {
+
+DWORD ReadingStyle(const ControlArgs& args) { return args.rightToLeft ? WS_EX_RTLREADING | WS_EX_RIGHT : 0; }
+
+}  // namespace
+
+TEdit::TEdit(TForm& parent, const ControlArgs& args)
+    : TControl(parent, L"EDIT", ES_AUTOHSCROLL | (args.rightToLeft ? ES_RIGHT : 0),
+               WS_EX_CLIENTEDGE | ReadingStyle(args), args) {
+  SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);  // no length limit
+}
+
+void TEdit::SetText(const std::u16string& text) {
+  if (Text() != text) WriteText(text);
+}
+
+int TEdit::SelStart() const {
+  DWORD start = 0;
+  SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  return static_cast<int>(start);
+}
+
+int TEdit::SelLength() const {
+  DWORD start = 0, end = 0;
+  SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return static_cast<int>(end - start);
+}
+
+void TEdit::SetSelStart(int position) { SendMessageW(Handle(), EM_SETSEL, position, position); }
+
+void TEdit::HandleCommand(WORD code) {
+  if (code == EN_CHANGE && onChange) onChange();
+}
+
+TMemo::TMemo(TForm& parent, const ControlArgs& args)
+    : TControl(parent, L"EDIT", ES_MULTILINE | ES_READONLY | (args.rightToLeft ? ES_RIGHT : 0),
+               WS_EX_CLIENTEDGE | (args.rightToLeft ? WS_EX_RTLREADING : 0), args) {}
+
+void TMemo::SetText(std::u16string_view text) {
+  if (Text() != text) WriteText(std::u16string(text));
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// Single-line edit (the search box) and read-only multi-line text (the meaning display).
+
+#include <functional>
+#include <string>
+
+#include "platform/control.h"
+
+namespace platform {
+
+class TEdit : public TControl {
+ public:
+  TEdit(TForm& parent, const ControlArgs& args);
+
+  std::u16string Text() const { return ReadText(); }
+  // Replacing the text with a different one raises onChange before this returns;
+  // the same text again is no change.
+  void SetText(const std::u16string& text);
+  int SelStart() const;
+  void SetSelStart(int position);  // caret there, nothing selected
+  int SelLength() const;
+
+  std::function<void()> onChange;
+
+  void HandleCommand(WORD code) override;
+};
+
+class TMemo : public TControl {
+ public:
+  TMemo(TForm& parent, const ControlArgs& args);
+
+  std::u16string Text() const { return ReadText(); }
+  // Left untouched when it holds exactly this text already.
+  void SetText(std::u16string_view text);
+};
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#include "platform/list_box.h"
+
+#include <commctrl.h>
+
+#include "lookup/prefix_find.h"
+#include "platform/form.h"
+#include "platform/gdi.h"
+#include "platform/portable/error.h"
+#include "platform/word_list_loader.h"
+
+namespace platform {
+namespace {
+
+constexpr UINT_PTR kTypeAheadSubclass = 1;
+
+int TextHeight(HWND window, HFONT font) {
+  ScopedGetDC dc(window);
+  ScopedSelectObject select(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  return metrics.tmHeight;
+}
+
+}  // namespace
+
+TListBox::TListBox(TForm& parent, const ControlArgs& args)
+    : TControl(parent, L"LISTBOX",
+               LBS_NOTIFY | LBS_NODATA | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
+               WS_EX_CLIENTEDGE | (args.rightToLeft ? WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR : 0),
+               args),
+      rightToLeft_(args.rightToLeft) {
+  // Rows as high as the font's text.
+  SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, TextHeight(Handle(), parent.Font()));
+  SetWindowSubclass(Handle(), SubclassProc, kTypeAheadSubclass, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void TListBox::LoadFromStream(const TResourceStream& stream) { Assign(ReadLines(stream)); }
+
+void TListBox::Assign(dictionary::LineStore items) {
+  HWND list = Handle();
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  items_ = std::move(items);
+  LRESULT result = SendMessageW(list, LB_SETCOUNT, items_.Count(), 0);
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+  if (result == LB_ERR || result == LB_ERRSPACE) {
+    items_.Clear();
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    throw Error(u"Unable to insert a line");
+  }
+}
+
+int TListBox::ItemIndex() const { return static_cast<int>(SendMessageW(Handle(), LB_GETCURSEL, 0, 0)); }
+
+void TListBox::SetItemIndex(int index) {
+  if (index != ItemIndex()) SendMessageW(Handle(), LB_SETCURSEL, index, 0);
+}
+
+int TListBox::FindString(int start, std::u16string_view prefix) const {
+  return lookup::FindPrefix(items_, prefix, start);
+}
+
+void TListBox::HandleCommand(WORD code) {
+  if (code == LBN_SELCHANGE && onClick) onClick();
+}
+
+void TListBox::HandleDrawItem(const DRAWITEMSTRUCT& item) {
+  if (item.itemID == static_cast<UINT>(-1)) return;
+  const bool selected = item.itemState & ODS_SELECTED;
+  HDC dc = item.hDC;
+  FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  if (item.itemID < items_.Count()) {
+    std::u16string_view text = items_[item.itemID];
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    RECT r = item.rcItem;
+    r.left += 2;
+    r.right -= 2;
+    UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (rightToLeft_ ? DT_RIGHT | DT_RTLREADING : DT_LEFT);
+    DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &r, format);
+  }
+  if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
+}
+
+bool TListBox::TypeAheadChar(char16_t ch) {
+  if (auto index = typeAhead_.Type(ch, GetTickCount(), items_)) {
+    SendMessageW(Handle(), LB_SETCURSEL, *index, 0);
+    if (onClick) onClick();
+  }
+  return !lookup::PassesToList(ch);
+}
+
+LRESULT CALLBACK TListBox::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR self) {
+  if (message == WM_CHAR) {
+    bool consumed = TForm::Guarded([&] { return reinterpret_cast<TListBox*>(self)->TypeAheadChar(
+                                             static_cast<char16_t>(wParam)); }, true);
+    if (consumed) return 0;
+  } else if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(window, SubclassProc, kTypeAheadSubclass);
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace platform

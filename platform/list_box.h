@@ -1,0 +1,49 @@
+#pragma once
+// The headword list: a virtual list box. The items live in our own line store; the
+// control only knows their count and asks us to draw the rows it shows, so a list of
+// tens of thousands of items is loaded with one message.
+
+#include <functional>
+#include <string_view>
+
+#include "dictionary/line_store.h"
+#include "lookup/type_ahead.h"
+#include "platform/control.h"
+#include "platform/resource_stream.h"
+
+namespace platform {
+
+class TListBox : public TControl {
+ public:
+  TListBox(TForm& parent, const ControlArgs& args);
+
+  const dictionary::LineStore& Items() const { return items_; }
+  int Count() const { return static_cast<int>(items_.Count()); }
+  // Replaces every item; nothing selected afterwards, no selection event.
+  void LoadFromStream(const TResourceStream& stream);
+  void Assign(dictionary::LineStore items);
+  void Clear() { Assign({}); }
+
+  int ItemIndex() const;
+  // Selects by code (scrolled into view, no selection event); nothing happens when
+  // the index is the selected one already.
+  void SetItemIndex(int index);
+  // First item at or after start+1 (wrapping round) that begins with prefix, or -1.
+  int FindString(int start, std::u16string_view prefix) const;
+
+  // The selection event: selection changed by the user or by the type-ahead.
+  std::function<void()> onClick;
+
+  void HandleCommand(WORD code) override;
+  void HandleDrawItem(const DRAWITEMSTRUCT& item) override;
+
+ private:
+  static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  bool TypeAheadChar(char16_t ch);  // true when the character is consumed
+
+  dictionary::LineStore items_;
+  lookup::TypeAhead typeAhead_;
+  bool rightToLeft_;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// A radio button. Buttons on the same form form one group: checking one clears the
+// others. onClick runs only when the user selects a button that was not selected.
+
+#include <functional>
+
+#include "platform/control.h"
+
+namespace platform {
+
+class TRadioButton : public TControl {
+ public:
+  TRadioButton(TForm& parent, const ControlArgs& args, bool firstOfGroup);
+
+  bool Checked() const;
+  // Sets the check by code; raises no click.
+  void SetChecked(bool checked);
+
+  std::function<void()> onClick;
+
+  void HandleCommand(WORD code) override;
+
+ private:
+  bool wasChecked_ = false;
+};
+
+}  // namespace platform
