@@ -8,6 +8,8 @@ import math
 import pathlib
 import sys
 
+sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+
 from raster import (Canvas, Polygon, arc_points, bezier_points, circle, clamp, ellipse, gradient, grow, intersect,
                     mix, rounded_box, smoothstep, stroke, subtract, union)
 import writers

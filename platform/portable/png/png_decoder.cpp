@@ -12,8 +12,8 @@
 namespace png {
 namespace {
 
-// Deflate never expands data by more than about 1032 to 1, so fewer compressed
-// bytes than this cannot fill the image, and we can say so without allocating it.
+// Inflating never yields more than about 1032 bytes per compressed byte, so data
+// this short cannot fill the image, and we can say so without allocating it.
 constexpr uint64_t kMaxInflateRatio = 1040;
 
 void CheckSize(const Header& header, uint64_t filteredSize) {

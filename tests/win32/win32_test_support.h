@@ -1,0 +1,91 @@
+#pragma once
+// Helpers for driving real windows in tests: pumping messages, typing with real
+// keyboard messages, and catching the message boxes the program shows.
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "app/form1.h"
+#include "platform/application.h"
+
+namespace testing_support {
+
+// Dispatches every message waiting for this thread.
+inline void Pump() {
+  MSG m;
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+    if (m.message == WM_QUIT) continue;
+    TranslateMessage(&m);
+    DispatchMessageW(&m);
+  }
+}
+
+// Types text into a window as WM_CHAR messages, one per UTF-16 code unit.
+inline void Type(HWND window, std::u16string_view text) {
+  for (char16_t c : text) {
+    PostMessageW(window, WM_CHAR, c, 1);
+    Pump();
+  }
+}
+
+inline void PressKey(HWND window, UINT key) {
+  PostMessageW(window, WM_KEYDOWN, key, 1);
+  PostMessageW(window, WM_KEYUP, key, 0xC0000001);
+  Pump();
+}
+
+inline std::u16string TextOf(HWND window) {
+  wchar_t buffer[1024] = {};
+  GetWindowTextW(window, buffer, 1024);
+  return std::u16string(reinterpret_cast<const char16_t*>(buffer));
+}
+
+// Watches, from a second thread, for the next message box of this process; records its
+// caption and text and presses its OK button.
+class MessageBoxCatcher {
+ public:
+  MessageBoxCatcher() : thread_([this] { Watch(); }) {}
+  ~MessageBoxCatcher() {
+    stop_ = true;
+    thread_.join();
+  }
+  // Runs f on this thread (which shows the box), then waits until the box was seen.
+  template <class F>
+  bool Catch(F&& f) {
+    f();
+    for (int i = 0; i < 200 && !seen_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return seen_;
+  }
+  std::u16string caption, text;
+  bool hasIcon = false;
+
+ private:
+  void Watch() {
+    const DWORD process = GetCurrentProcessId();
+    while (!stop_ && !seen_) {
+      HWND box = nullptr;
+      while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr))) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(box, &owner);
+        if (owner == process && IsWindowVisible(box)) break;
+      }
+      if (box) {
+        caption = TextOf(box);
+        text = TextOf(GetDlgItem(box, 0xFFFF));
+        for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+          if ((GetWindowLongW(c, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && SendMessageW(c, STM_GETICON, 0, 0))
+            hasIcon = true;
+        seen_ = true;
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  std::atomic<bool> stop_{false}, seen_{false};
+  std::thread thread_;
+};
+
+}  // namespace testing_support
