@@ -9,8 +9,8 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1()
     : TForm(layout::kForm),
-      mmo1(*this, layout::kMeaningDisplay),
       edt1(*this, layout::kSearchBox),
+      mmo1(*this, layout::kMeaningDisplay),
       lst1(*this, layout::kHeadwordList),
       rb1(*this, layout::kKurdishToPersian, true),
       rb2(*this, layout::kPersianToKurdish, false) {

@@ -20,9 +20,11 @@ class TForm1 : public platform::TForm {
  public:
   TForm1();
 
-  // Controls, in creation order (which is also their stacking order).
-  platform::TMemo mmo1;
+  // Controls, in creation order. Child windows take the keyboard focus in the order
+  // they were created, so this is the tab order; the one place where two of them
+  // overlap (a panel over the first option) stacks the same way in both orders.
   platform::TEdit edt1;
+  platform::TMemo mmo1;
   platform::TListBox lst1;
   platform::TRadioButton rb1;
   platform::TRadioButton rb2;

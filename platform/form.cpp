@@ -104,6 +104,17 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       FillRect(reinterpret_cast<HDC>(wParam), &r, background_.Get());
       return 1;
     }
+    case WM_ACTIVATE:
+      // Like a dialog: the focus comes back to where it was, or at first to the first
+      // control in tab order.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(window_, focus)) focused_ = focus;
+      } else if (!HIWORD(wParam)) {
+        HWND target = focused_ && IsWindow(focused_) ? focused_ : GetNextDlgTabItem(window_, nullptr, FALSE);
+        if (target) ::SetFocus(target);
+      }
+      return 0;
     case WM_CLOSE:
       // Closing the main window ends the application, with no question asked.
       if (Application) Application->Terminate();

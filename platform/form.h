@@ -70,6 +70,7 @@ class TForm {
   static void ReportError(const std::u16string& message);
 
   HWND window_ = nullptr;
+  HWND focused_ = nullptr;  // not owned: the control that had the focus when the form was left
   ScopedFont font_;
   ScopedBrush background_;
 };

@@ -17,7 +17,9 @@ class FormTest : public testing::Test {
     testing_support::Pump();
   }
   void TearDown() override {
-    platform::Application->ReleaseMainForm().reset();
+    // Left open on purpose: taking a window off the screen under Wine without a window
+    // manager waits two seconds for the manager's answer. The process's end closes it.
+    EnableWindow(platform::Application->ReleaseMainForm().release()->Handle(), FALSE);
     Form1 = nullptr;
     testing_support::Pump();
   }
