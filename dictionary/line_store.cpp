@@ -11,7 +11,7 @@ void LineStore::Clear() {
 
 void LineStore::Append(std::u16string_view line) {
   if (text_.size() + line.size() > UINT32_MAX) throw std::length_error("word list too large");
-  text_.append(line);
+  text_.insert(text_.end(), line.begin(), line.end());
   starts_.push_back(static_cast<std::uint32_t>(text_.size()));
 }
 
@@ -26,8 +26,19 @@ void LineStore::Adopt(std::u16string text, const std::vector<Range>& lines) {
     for (std::uint32_t i = r.begin; i < r.end; ++i) text[out++] = text[i];
     starts_.push_back(out);
   }
-  text.resize(out);
+  text_.assign(text.begin(), text.begin() + out);
+}
+
+}  // namespace dictionary
+
+namespace dictionary {
+
+void LineStore::AdoptPacked(TextBuffer text, std::vector<std::uint32_t> starts) {
+  if (starts.empty() || starts.front() != 0 || starts.back() > text.size())
+    throw std::invalid_argument("line starts do not fit the text");
+  text.resize(starts.back());
   text_ = std::move(text);
+  starts_ = std::move(starts);
 }
 
 }  // namespace dictionary

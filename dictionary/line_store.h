@@ -7,9 +7,35 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace dictionary {
+
+// Leaves new elements uninitialised: a buffer that is about to be written whole need
+// not be cleared first (for a large list that clearing, and the memory it touches,
+// costs about as much as the decoding).
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  UninitialisedAllocator() = default;
+  template <class U>
+  UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+using TextBuffer = std::vector<char16_t, UninitialisedAllocator<char16_t>>;
 
 class LineStore {
  public:
@@ -19,7 +45,7 @@ class LineStore {
   bool Empty() const { return Count() == 0; }
 
   std::u16string_view operator[](std::size_t i) const {
-    return std::u16string_view(text_).substr(starts_[i], starts_[i + 1] - starts_[i]);
+    return std::u16string_view(text_.data() + starts_[i], starts_[i + 1] - starts_[i]);
   }
 
   void Clear();
@@ -32,13 +58,16 @@ class LineStore {
     std::uint32_t end;
   };
   void Adopt(std::u16string text, const std::vector<Range>& lines);
+  // Takes over text whose lines already stand side by side: line i is
+  // [starts[i], starts[i+1]); starts begins with 0 and has one entry more than lines.
+  void AdoptPacked(TextBuffer text, std::vector<std::uint32_t> starts);
 
   // Raw access for tight loops (the prefix search).
   const char16_t* TextData() const { return text_.data(); }
   const std::uint32_t* Starts() const { return starts_.data(); }
 
  private:
-  std::u16string text_;
+  TextBuffer text_;
   std::vector<std::uint32_t> starts_;  // Count() + 1 entries; line i is [starts_[i], starts_[i+1])
 };
 

@@ -1,0 +1,117 @@
+// Times, under Wine, what the window does with full-size lists (loading at creation,
+// switching direction, one lookup that finds nothing) beside the ordinary way: a
+// standard list box filled with LB_ADDSTRING and searched with LB_FINDSTRING.
+// Prints the median of several runs of each.
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "app/form1.h"
+#include "lookup/prefix_find.h"
+#include "platform/application.h"
+#include "platform/resource_stream.h"
+#include "platform/word_list_loader.h"
+
+namespace {
+
+double NowMs() {
+  LARGE_INTEGER counter, frequency;
+  QueryPerformanceCounter(&counter);
+  QueryPerformanceFrequency(&frequency);
+  return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double MedianMs(int runs, const std::function<void()>& work) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    double start = NowMs();
+    work();
+    times.push_back(NowMs() - start);
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+void Pump() {
+  MSG m;
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+}
+
+// A standard list box holding its own strings: the ordinary way.
+struct OrdinaryList {
+  explicit OrdinaryList(HWND parent)
+      : window(CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, 313, 92, 152,
+                               109, parent, nullptr, GetModuleHandleW(nullptr), nullptr)) {}
+  ~OrdinaryList() { DestroyWindow(window); }
+  void Load(const dictionary::LineStore& items) {
+    SendMessageW(window, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(window, LB_RESETCONTENT, 0, 0);
+    SendMessageW(window, LB_INITSTORAGE, items.Count(), items.Count() * 16);
+    std::u16string item;
+    for (std::size_t i = 0; i < items.Count(); ++i) {
+      item.assign(items[i]);
+      SendMessageW(window, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+    SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(window, nullptr, TRUE);
+  }
+  HWND window;
+};
+
+}  // namespace
+
+int wmain() {
+  platform::TApplication application;
+  application.Title = u"Darevoz Evevevi Raravoduvi";
+  TForm1* form = new TForm1();  // left to the end of the process, like the program's window
+  ShowWindow(form->Handle(), SW_SHOWNORMAL);
+  Pump();
+  constexpr int kRuns = 15;
+
+  const double create = MedianMs(kRuns, [&] {
+    form->FormCreate();
+    Pump();
+  });
+  const double toPersian = MedianMs(kRuns, [&] {
+    form->rb2Click();
+    Pump();
+    persianToKurdish = 1;  // the flag is set by the handler; reset the way back below
+    form->rb1Click();
+    Pump();
+  });
+  const double ordinary = MedianMs(kRuns, [&] {
+    // The same load done the ordinary way: read both lists, add every headword.
+    OrdinaryList list(form->Handle());
+    auto headwords = platform::ReadLines(platform::TResourceStream(u"kfk"));
+    auto meanings = platform::ReadLines(platform::TResourceStream(u"kff"));
+    list.Load(headwords);
+    Pump();
+  });
+
+  const double readKfk = MedianMs(kRuns, [&] { platform::ReadLines(platform::TResourceStream(u"kfk")); });
+  const double readKff = MedianMs(kRuns, [&] { platform::ReadLines(platform::TResourceStream(u"kff")); });
+  const auto& items = form->lst1.Items();
+  OrdinaryList searchable(form->Handle());
+  searchable.Load(items);
+  const std::u16string miss = u"\u0626\u0627x";
+  int ours = 0, theirs = 0;
+  const double findOurs = MedianMs(kRuns * 20, [&] { ours = form->lst1.FindString(0, miss); });
+  const double findStandard = MedianMs(kRuns, [&] {
+    theirs = static_cast<int>(SendMessageW(searchable.window, LB_FINDSTRING, 0, reinterpret_cast<LPARAM>(miss.c_str())));
+  });
+
+  std::printf("Full-size lists under Wine (median of %d runs), %zu headwords\n", kRuns, items.Count());
+  std::printf("  FormCreate (load kfk + kff)                  %8.2f ms\n", create);
+  std::printf("  two direction switches (to fkf/fkk and back) %8.2f ms  (one switch about %.2f ms)\n", toPersian,
+              toPersian / 2);
+  std::printf("  ordinary load (read both, LB_ADDSTRING each) %8.2f ms  -> FormCreate is %.1fx faster\n", ordinary,
+              ordinary / create);
+  std::printf("    of which reading kfk %.2f ms, kff %.2f ms\n", readKfk, readKff);
+  std::printf("  lookup that finds nothing, ours              %8.4f ms  (answer %d)\n", findOurs, ours);
+  std::printf("  LB_FINDSTRING that finds nothing             %8.4f ms  (answer %d) -> ours is %.0fx faster\n",
+              findStandard, theirs, findStandard / findOurs);
+  std::fflush(stdout);
+  ExitProcess(0);  // skip taking the windows down (slow under Wine without a window manager)
+}
