@@ -1,19 +1,55 @@
 #include "app/form1.h"
 
 #include "app/layout.h"
+#include "platform/application.h"
 #include "platform/resource_stream.h"
 
 std::int32_t persianToKurdish = 0;
 std::int32_t keyboardShown = 0;
 TForm1* Form1 = nullptr;
 
+namespace {
+
+RECT ToRect(const platform::Bounds& b) { return {b.left, b.top, b.left + b.width, b.top + b.height}; }
+
+}  // namespace
+
 TForm1::TForm1()
     : TForm(layout::kForm),
+      Image1(layout::kBackground, TextHeight(), kDesignTextHeight),
       edt1(*this, layout::kSearchBox),
       mmo1(*this, layout::kMeaningDisplay),
       lst1(*this, layout::kHeadwordList),
       rb1(*this, layout::kKurdishToPersian, true),
-      rb2(*this, layout::kPersianToKurdish, false) {
+      rb2(*this, layout::kPersianToKurdish, false),
+      btn2(*this, layout::kLetterOe),
+      btn3(*this, layout::kLetterLl),
+      btn4(*this, layout::kLetterRr),
+      btn5(*this, layout::kLetterVe),
+      btn6(*this, layout::kLetterEe),
+      btn7(*this, layout::kLetterZwnj),
+      btn8(*this, layout::kLetterAe),
+      Button1(*this, layout::kLetterHeh),
+      Panel1(*this, layout::kAboutPanel),
+      Image4(layout::kAboutPicture, TextHeight(), kDesignTextHeight),
+      Panel2(*this, layout::kWindowPanel),
+      Image3(layout::kMinimizePicture, TextHeight(), kDesignTextHeight),
+      Image2(layout::kClosePicture, TextHeight(), kDesignTextHeight),
+      Panel3(*this, layout::kKeyboardPanel),
+      Image5(layout::kKeyboardPicture, TextHeight(), kDesignTextHeight),
+      hints_(Handle()) {
+  AddBackdropImage(Image1);
+  Panel1.AddImage(Image4);
+  Panel2.AddImage(Image3);
+  Panel2.AddImage(Image2);
+  Panel3.AddImage(Image5);
+
+  for (auto [panel, image] : {std::pair{&Panel1, &Image4}, {&Panel2, &Image3}, {&Panel2, &Image2}, {&Panel3, &Image5}})
+    hints_.Add(panel->Handle(), ToRect(image->BoundsRect()), image->Hint());
+  hints_.Add(btn7.Handle(), u"Half Space");
+  hints_.Add(btn8.Handle(), u"AE");
+  hints_.Add(Button1.Handle(), u"Kurdish HEH");
+
   // Checked before the click handlers are bound, so no handler runs for it.
   rb1.SetChecked(true);
   onCreate = [this] { FormCreate(); };
@@ -21,7 +57,25 @@ TForm1::TForm1()
   lst1.onClick = [this] { lst1Click(); };
   rb1.onClick = [this] { rb1Click(); };
   rb2.onClick = [this] { rb2Click(); };
+  Button1.onClick = [this] { Button1Click(); };
+  btn2.onClick = [this] { btn2Click(); };
+  btn3.onClick = [this] { btn3Click(); };
+  btn4.onClick = [this] { btn4Click(); };
+  btn5.onClick = [this] { btn5Click(); };
+  btn6.onClick = [this] { btn6Click(); };
+  btn7.onClick = [this] { btn7Click(); };
+  btn8.onClick = [this] { btn8Click(); };
+  Image2.onClick = [this] { Image2Click(); };
+  Image3.onClick = [this] { Image3Click(); };
+  Image4.onClick = [this] { Image4Click(); };
 }
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCHITTEST) return WMNCHitTest(wParam, lParam);
+  return TForm::HandleMessage(message, wParam, lParam);
+}
+
+// ---- Loading the pair ----
 
 void TForm1::FormCreate() {
   // The meaning list exists before anything can fail, so the handlers always have one.
@@ -55,6 +109,8 @@ void TForm1::rb2Click() {
   persianToKurdish = 1;
 }
 
+// ---- Lookup and browsing ----
+
 void TForm1::edt1Change() {
   int found = lst1.FindString(0, edt1.Text());
   if (found < 0) return;
@@ -63,3 +119,36 @@ void TForm1::edt1Change() {
 }
 
 void TForm1::lst1Click() { mmo1.SetText(fawords->Strings(lst1.ItemIndex())); }
+
+// ---- The letter buttons ----
+
+void TForm1::AppendLetter(char16_t letter) {
+  // At the logical end, whatever the caret and the selection; storing the text runs
+  // the lookup before the focus comes back.
+  std::u16string text = edt1.Text();
+  text += letter;
+  edt1.SetText(text);
+  edt1.SetFocus();
+  edt1.SetSelStart(static_cast<int>(edt1.Text().size()));
+}
+
+void TForm1::Button1Click() { AppendLetter(u'\u06BE'); }
+void TForm1::btn2Click() { AppendLetter(u'\u06C6'); }
+void TForm1::btn3Click() { AppendLetter(u'\u06B5'); }
+void TForm1::btn4Click() { AppendLetter(u'\u0695'); }
+void TForm1::btn5Click() { AppendLetter(u'\u06A4'); }
+void TForm1::btn6Click() { AppendLetter(u'\u06CE'); }
+void TForm1::btn7Click() { AppendLetter(u'\u200C'); }
+void TForm1::btn8Click() { AppendLetter(u'\u06D5'); }
+
+// ---- The frameless window ----
+
+LRESULT TForm1::WMNCHitTest(WPARAM wParam, LPARAM lParam) {
+  // Every point the window itself answers for acts as its title bar: dragging moves it.
+  LRESULT hit = DefWindowProcW(Handle(), WM_NCHITTEST, wParam, lParam);
+  return hit == HTCLIENT ? HTCAPTION : hit;
+}
+
+void TForm1::Image2Click() { platform::Application->Terminate(); }
+void TForm1::Image3Click() { platform::Application->Minimize(); }
+void TForm1::Image4Click() {}

@@ -5,9 +5,13 @@
 #include <memory>
 
 #include "dictionary/direction.h"
+#include "platform/button.h"
 #include "platform/edit.h"
 #include "platform/form.h"
+#include "platform/hints.h"
+#include "platform/image.h"
 #include "platform/list_box.h"
+#include "platform/panel.h"
 #include "platform/radio_button.h"
 #include "platform/string_list.h"
 
@@ -20,27 +24,63 @@ class TForm1 : public platform::TForm {
  public:
   TForm1();
 
-  // Controls, in creation order. Child windows take the keyboard focus in the order
-  // they were created, so this is the tab order; the one place where two of them
-  // overlap (a panel over the first option) stacks the same way in both orders.
+  // The background picture, drawn by the window itself beneath every child.
+  platform::TImage Image1;
+
+  // Child windows in creation order. A window takes the keyboard focus in the order
+  // the windows were created, so this is also the tab order; where two of them
+  // overlap (the about panel over the first option) the stacking is the same.
   platform::TEdit edt1;
   platform::TMemo mmo1;
   platform::TListBox lst1;
   platform::TRadioButton rb1;
   platform::TRadioButton rb2;
+  platform::TButton btn2;
+  platform::TButton btn3;
+  platform::TButton btn4;
+  platform::TButton btn5;
+  platform::TButton btn6;
+  platform::TButton btn7;
+  platform::TButton btn8;
+  platform::TButton Button1;
+  platform::TPanel Panel1;
+  platform::TImage Image4;
+  platform::TPanel Panel2;
+  platform::TImage Image3;
+  platform::TImage Image2;
+  platform::TPanel Panel3;
+  platform::TImage Image5;
 
   void FormCreate();
   void edt1Change();
   void lst1Click();
   void rb1Click();
   void rb2Click();
+  void Button1Click();
+  void btn2Click();
+  void btn3Click();
+  void btn4Click();
+  void btn5Click();
+  void btn6Click();
+  void btn7Click();
+  void btn8Click();
+  void Image2Click();
+  void Image3Click();
+  void Image4Click();
+  LRESULT WMNCHitTest(WPARAM wParam, LPARAM lParam);
 
   // The meaning list: line i is the meaning of item i of lst1.
   const platform::TStringList* Meanings() const { return fawords.get(); }
+  const platform::THints& Hints() const { return hints_; }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void LoadPair(dictionary::Direction direction);
+  void AppendLetter(char16_t letter);
 
+  platform::THints hints_;
   std::unique_ptr<platform::TStringList> fawords;
 };
 

@@ -10,8 +10,9 @@ TControl::TControl(TForm& parent, const wchar_t* windowClass, DWORD style, DWORD
     : parent_(parent) {
   if (args.tabStop) style |= WS_TABSTOP;
   const Bounds& b = args.bounds;
-  window_ = CreateWindowExW(exStyle, windowClass, Wide(args.text), WS_CHILD | WS_VISIBLE | style, b.left, b.top,
-                            b.width, b.height, parent.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  window_ = CreateWindowExW(exStyle, windowClass, Wide(args.text), WS_CHILD | WS_VISIBLE | style, parent.Scale(b.left),
+                            parent.Scale(b.top), parent.Scale(b.width), parent.Scale(b.height), parent.Handle(),
+                            nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) throw std::runtime_error("cannot create a control window");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(parent.Font()), FALSE);

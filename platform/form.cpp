@@ -5,6 +5,8 @@
 
 #include "platform/application.h"
 #include "platform/control.h"
+#include "platform/image.h"
+#include "platform/radio_button.h"
 
 namespace platform {
 namespace {
@@ -28,13 +30,51 @@ void RegisterFormClass(WNDPROC procedure) {
 TForm::TForm(const FormArgs& args)
     : font_(CreateFontW(args.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, args.fontCharset,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, args.fontFace)),
-      background_(CreateSolidBrush(args.colour)) {
+      colour_(args.colour) {
   RegisterFormClass(WindowProc);
-  RECT r{0, 0, args.clientWidth, args.clientHeight};
+  {
+    ScopedGetDC screen(nullptr);
+    ScopedSelectObject select(screen, font_.Get());
+    TEXTMETRICW metrics{};
+    if (GetTextMetricsW(screen, &metrics) && metrics.tmHeight > 0) textHeight_ = metrics.tmHeight;
+  }
+  RECT r{0, 0, Scale(args.clientWidth), Scale(args.clientHeight)};
   AdjustWindowRectEx(&r, args.style, FALSE, args.exStyle);
   window_ = CreateWindowExW(args.exStyle, kClassName, Wide(args.caption), args.style, 0, 0, r.right - r.left,
                             r.bottom - r.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!window_) throw std::runtime_error("cannot create the main window");
+  if (args.colourKey) SetLayeredWindowAttributes(window_, args.colour, 0, LWA_COLORKEY);
+}
+
+void TForm::AddBackdropImage(const TImage& image) {
+  backdropImages_.push_back(&image);
+  backdropSize_ = {};
+}
+
+void TForm::EnsureBackdrop() {
+  RECT client;
+  GetClientRect(window_, &client);
+  if (backdrop_.Get() && backdropSize_.cx == client.right && backdropSize_.cy == client.bottom) return;
+  backdropSize_ = {client.right, client.bottom};
+  ScopedGetDC screen(window_);
+  backdrop_ = ScopedBitmap(CreateCompatibleBitmap(screen, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1)));
+  {
+    ScopedMemoryDC memory(screen);
+    ScopedSelectObject select(memory, backdrop_.Get());
+    ScopedBrush fill(CreateSolidBrush(colour_));
+    FillRect(memory, &client, fill.Get());
+    for (const TImage* image : backdropImages_) image->Paint(memory);
+  }
+  backdropBrush_ = ScopedBrush(CreatePatternBrush(backdrop_.Get()));
+}
+
+void TForm::PaintBackdrop(HDC dc, HWND child) {
+  EnsureBackdrop();
+  POINT origin{0, 0};
+  if (child) MapWindowPoints(child, window_, &origin, 1);
+  ScopedMemoryDC memory(dc);
+  ScopedSelectObject select(memory, backdrop_.Get());
+  BitBlt(dc, -origin.x, -origin.y, backdropSize_.cx, backdropSize_.cy, memory, 0, 0, SRCCOPY);
 }
 
 TForm::~TForm() {
@@ -98,11 +138,32 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     }
-    case WM_ERASEBKGND: {
-      RECT r;
-      GetClientRect(window_, &r);
-      FillRect(reinterpret_cast<HDC>(wParam), &r, background_.Get());
+    case WM_ERASEBKGND:
       return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(window_, &ps);
+      PaintBackdrop(dc, nullptr);
+      EndPaint(window_, &ps);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      PaintBackdrop(reinterpret_cast<HDC>(wParam), nullptr);
+      return 0;
+    case WM_SIZE:
+      InvalidateRect(window_, nullptr, FALSE);
+      break;
+    case WM_CTLCOLORSTATIC: {
+      // Radio buttons show the backdrop behind them instead of a box of their own.
+      HWND child = reinterpret_cast<HWND>(lParam);
+      if (!dynamic_cast<TRadioButton*>(TControl::FromHandle(child))) break;
+      EnsureBackdrop();
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      POINT origin{0, 0};
+      MapWindowPoints(child, window_, &origin, 1);
+      SetBkMode(dc, TRANSPARENT);
+      SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
+      return reinterpret_cast<LRESULT>(backdropBrush_.Get());
     }
     case WM_ACTIVATE:
       // Like a dialog: the focus comes back to where it was, or at first to the first

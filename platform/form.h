@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/gdi.h"
 #include "platform/portable/error.h"
@@ -18,6 +19,7 @@ struct FormArgs {
   COLORREF colour = RGB(240, 240, 240);
   DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   DWORD exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
+  bool colourKey = false;  // pixels painted exactly in `colour` are holes in the window
   const wchar_t* fontFace = L"Tahoma";
   int fontHeight = -11;
   BYTE fontCharset = ARABIC_CHARSET;
@@ -31,6 +33,20 @@ class TForm {
 
   HWND Handle() const { return window_; }
   HFONT Font() const { return font_.Get(); }
+  COLORREF Colour() const { return colour_; }
+
+  // The layout is designed for a font 13 pixels high; where the font measures
+  // otherwise, every place and size is scaled by the measured height over 13.
+  int TextHeight() const { return textHeight_; }
+  int Scale(int designed) const { return MulDiv(designed, textHeight_, kDesignTextHeight); }
+  static constexpr int kDesignTextHeight = 13;
+
+  // Pictures lying on the form itself, drawn over its colour in the order added; with
+  // the colour they make the backdrop that see-through children show.
+  void AddBackdropImage(const class TImage& image);
+  // Paints, into dc of a child window (or of the form for null), what the form shows
+  // behind that child.
+  void PaintBackdrop(HDC dc, HWND child);
 
   int ClientWidth() const;
   int ClientHeight() const;
@@ -69,10 +85,17 @@ class TForm {
   static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
   static void ReportError(const std::u16string& message);
 
+  void EnsureBackdrop();
+
   HWND window_ = nullptr;
+  COLORREF colour_;
+  int textHeight_ = kDesignTextHeight;
+  std::vector<const TImage*> backdropImages_;  // not owned
+  ScopedBitmap backdrop_;                       // the colour and the pictures, client-sized
+  SIZE backdropSize_{};
+  ScopedBrush backdropBrush_;                   // the backdrop as a brush, for see-through controls
   HWND focused_ = nullptr;  // not owned: the control that had the focus when the form was left
   ScopedFont font_;
-  ScopedBrush background_;
 };
 
 }  // namespace platform

@@ -43,6 +43,18 @@ class ScopedGetDC {
   HDC dc_;
 };
 
+class ScopedMemoryDC {
+ public:
+  explicit ScopedMemoryDC(HDC like) : dc_(CreateCompatibleDC(like)) {}
+  ~ScopedMemoryDC() { DeleteDC(dc_); }
+  ScopedMemoryDC(const ScopedMemoryDC&) = delete;
+  ScopedMemoryDC& operator=(const ScopedMemoryDC&) = delete;
+  operator HDC() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
 class ScopedSelectObject {
  public:
   ScopedSelectObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
