@@ -1,6 +1,8 @@
 #include "app/form1.h"
 
 #include "app/layout.h"
+#include "app/portable/about_text.h"
+#include "app/portable/slide.h"
 #include "platform/application.h"
 #include "platform/resource_stream.h"
 
@@ -37,7 +39,16 @@ TForm1::TForm1()
       Image2(layout::kClosePicture, TextHeight(), kDesignTextHeight),
       Panel3(*this, layout::kKeyboardPanel),
       Image5(layout::kKeyboardPicture, TextHeight(), kDesignTextHeight),
+      tmr1(*this, 1),
+      Show1{u"Show"},
+      Hide1{u"Hide"},
+      About1{u"Exit"},
+      About2{u"About"},
+      trycn1(Handle(), L"TRAYICON", platform::Application ? platform::Application->Title : layout::kForm.caption),
       hints_(Handle()) {
+  for (platform::TMenuItem* item : {&Show1, &Hide1, &About1, &About2}) pm1.Add(*item);
+  trycn1.SetPopupMenu(pm1);
+
   AddBackdropImage(Image1);
   Panel1.AddImage(Image4);
   Panel2.AddImage(Image3);
@@ -68,10 +79,18 @@ TForm1::TForm1()
   Image2.onClick = [this] { Image2Click(); };
   Image3.onClick = [this] { Image3Click(); };
   Image4.onClick = [this] { Image4Click(); };
+  Image5.onClick = [this] { Image5Click(); };
+  tmr1.onTimer = [this] { tmr1Timer(); };
+  Show1.onClick = [this] { Show1Click(); };
+  Hide1.onClick = [this] { Hide1Click(); };
+  About1.onClick = [this] { About1Click(); };
+  About2.onClick = [this] { About2Click(); };
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCHITTEST) return WMNCHitTest(wParam, lParam);
+  if (trycn1.HandleMessage(message, wParam, lParam)) return 0;
+  if (message == WM_ENDSESSION && wParam) trycn1.Remove();  // logging off or shutting down
   return TForm::HandleMessage(message, wParam, lParam);
 }
 
@@ -151,4 +170,33 @@ LRESULT TForm1::WMNCHitTest(WPARAM wParam, LPARAM lParam) {
 
 void TForm1::Image2Click() { platform::Application->Terminate(); }
 void TForm1::Image3Click() { platform::Application->Minimize(); }
-void TForm1::Image4Click() {}
+void TForm1::Image4Click() { platform::Application->ShowMessage(about::AboutText(about::kFirstWordPicture)); }
+
+// ---- The tray menu ----
+
+void TForm1::Show1Click() {
+  // A hidden window comes back in the state it was hidden in; a minimised one stays so.
+  if (!IsWindowVisible(Handle())) ShowWindow(Handle(), IsIconic(Handle()) ? SW_SHOWMINNOACTIVE : SW_SHOW);
+  SetForegroundWindow(Handle());
+  BringWindowToTop(Handle());
+}
+
+void TForm1::Hide1Click() {
+  if (IsWindowVisible(Handle())) ShowWindow(Handle(), SW_HIDE);
+}
+
+void TForm1::About1Click() { platform::Application->Terminate(); }
+
+void TForm1::About2Click() { platform::Application->ShowMessage(about::AboutText(about::kFirstWordMenu)); }
+
+// ---- The keyboard slide ----
+
+void TForm1::Image5Click() { tmr1.SetEnabled(slide::Click({Height(), keyboardShown != 0, tmr1.Enabled()}).timerEnabled); }
+
+void TForm1::tmr1Timer() {
+  const slide::Limits limits{Scale(layout::kClosedHeight), Scale(layout::kOpenHeight)};
+  const slide::State next = slide::Tick({Height(), keyboardShown != 0, tmr1.Enabled()}, limits);
+  SetHeight(next.height);
+  keyboardShown = next.keyboardShown ? 1 : 0;
+  tmr1.SetEnabled(next.timerEnabled);
+}

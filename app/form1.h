@@ -12,6 +12,9 @@
 #include "platform/image.h"
 #include "platform/list_box.h"
 #include "platform/panel.h"
+#include "platform/popup_menu.h"
+#include "platform/timer.h"
+#include "platform/tray_icon.h"
 #include "platform/radio_button.h"
 #include "platform/string_list.h"
 
@@ -51,6 +54,14 @@ class TForm1 : public platform::TForm {
   platform::TPanel Panel3;
   platform::TImage Image5;
 
+  platform::TTimer tmr1;
+  platform::TMenuItem Show1;
+  platform::TMenuItem Hide1;
+  platform::TMenuItem About1;
+  platform::TMenuItem About2;
+  platform::TPopupMenu pm1;
+  platform::TTrayIcon trycn1;
+
   void FormCreate();
   void edt1Change();
   void lst1Click();
@@ -67,6 +78,12 @@ class TForm1 : public platform::TForm {
   void Image2Click();
   void Image3Click();
   void Image4Click();
+  void Image5Click();
+  void tmr1Timer();
+  void Show1Click();
+  void Hide1Click();
+  void About1Click();
+  void About2Click();
   LRESULT WMNCHitTest(WPARAM wParam, LPARAM lParam);
 
   // The meaning list: line i is the meaning of item i of lst1.

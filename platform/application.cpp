@@ -53,6 +53,12 @@ void TApplication::Minimize() {
   if (main && !IsIconic(main)) ShowWindow(main, SW_MINIMIZE);
 }
 
+void TApplication::ShowMessage(std::u16string_view text) {
+  std::u16string copy(text);
+  HWND owner = mainForm_ ? mainForm_->Handle() : nullptr;
+  MessageBoxW(owner, Wide(copy), Wide(Title), MB_OK);
+}
+
 void TApplication::ShowException(std::u16string_view message) {
   std::u16string text = ErrorBoxText(message);
   HWND owner = mainForm_ ? mainForm_->Handle() : nullptr;

@@ -36,6 +36,8 @@ class TApplication {
   int Run();
   void Terminate();
   void Minimize();
+  // The plain message box: the title as caption, no icon, one OK button (Esc answers it).
+  void ShowMessage(std::u16string_view text);
   // The default error handler: the error box, then the program goes on.
   void ShowException(std::u16string_view message);
   // For tests: hands back the main form and stops owning it.

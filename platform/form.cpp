@@ -7,6 +7,7 @@
 #include "platform/control.h"
 #include "platform/image.h"
 #include "platform/radio_button.h"
+#include "platform/timer.h"
 
 namespace platform {
 namespace {
@@ -165,6 +166,13 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
       return reinterpret_cast<LRESULT>(backdropBrush_.Get());
     }
+    case WM_TIMER:
+      for (TTimer* timer : timers_)
+        if (timer->Id() == wParam) {
+          if (timer->onTimer) timer->onTimer();
+          return 0;
+        }
+      break;
     case WM_ACTIVATE:
       // Like a dialog: the focus comes back to where it was, or at first to the first
       // control in tab order.

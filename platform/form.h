@@ -54,6 +54,10 @@ class TForm {
   void SetHeight(int height);
   void CentreOnWorkArea();
 
+  // Timers deliver their ticks through the form's window.
+  void AddTimer(class TTimer& timer) { timers_.push_back(&timer); }
+  void RemoveTimer(const TTimer& timer) { std::erase(timers_, &timer); }
+
   // The creation event, run once by the application after the window is built.
   std::function<void()> onCreate;
 
@@ -94,6 +98,7 @@ class TForm {
   ScopedBitmap backdrop_;                       // the colour and the pictures, client-sized
   SIZE backdropSize_{};
   ScopedBrush backdropBrush_;                   // the backdrop as a brush, for see-through controls
+  std::vector<TTimer*> timers_;  // not owned
   HWND focused_ = nullptr;  // not owned: the control that had the focus when the form was left
   ScopedFont font_;
 };

@@ -1,0 +1,138 @@
+// The frameless window: dragging surface, its pictures, the tray menu, the about box.
+
+#include "app/portable/about_text.h"
+#include "form_fixture.h"
+
+namespace {
+
+using testing_support::MessageBoxCatcher;
+using testing_support::Pump;
+
+bool QuitWasRequested() {
+  MSG m;
+  return PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+}
+
+// A left click at a point of a window's client area, as the mouse sends it.
+void ClickAt(HWND window, POINT p) {
+  LPARAM at = MAKELPARAM(p.x, p.y);
+  PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(window, WM_LBUTTONUP, 0, at);
+  Pump();
+}
+
+POINT CentreOf(const platform::TImage& image) {
+  const auto& b = image.BoundsRect();
+  return {b.left + b.width / 2, b.top + b.height / 2};
+}
+
+LRESULT HitTest(HWND window, POINT client) {
+  ClientToScreen(window, &client);
+  return SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(client.x, client.y));
+}
+
+class WindowTest : public FormTest {
+ protected:
+  void TearDown() override {
+    QuitWasRequested();  // no quit request leaks into the next test
+    FormTest::TearDown();
+  }
+};
+
+TEST_F(WindowTest, BackgroundDragsAndChildrenAnswerForThemselves) {
+  EXPECT_EQ(HitTest(form->Handle(), {250, 30}), HTCAPTION);
+  EXPECT_EQ(HitTest(form->Handle(), {250, 220}), HTCAPTION);
+  for (HWND child : {form->edt1.Handle(), form->lst1.Handle(), form->mmo1.Handle(), form->rb1.Handle(),
+                     form->rb2.Handle(), form->Panel1.Handle(), form->Panel2.Handle(), form->Panel3.Handle()}) {
+    RECT r;
+    GetClientRect(child, &r);
+    EXPECT_EQ(HitTest(child, {r.right - 2, r.bottom - 2}), HTCLIENT) << "child " << child;
+  }
+}
+
+TEST_F(WindowTest, MinimisePictureMinimisesAndAgainChangesNothing) {
+  ClickAt(form->Panel2.Handle(), CentreOf(form->Image3));
+  EXPECT_TRUE(IsIconic(form->Handle()));
+  ClickAt(form->Panel2.Handle(), CentreOf(form->Image3));
+  EXPECT_TRUE(IsIconic(form->Handle()));
+  EXPECT_FALSE(QuitWasRequested());
+}
+
+TEST_F(WindowTest, ClosePictureEndsTheApplication) {
+  ClickAt(form->Panel2.Handle(), CentreOf(form->Image2));
+  EXPECT_TRUE(QuitWasRequested());
+}
+
+TEST_F(WindowTest, PressOnAPanelBesideItsPictureDoesNothing) {
+  ClickAt(form->Panel2.Handle(), {5, 35});
+  ClickAt(form->Panel1.Handle(), {38, 36});
+  EXPECT_FALSE(QuitWasRequested());
+  EXPECT_FALSE(IsIconic(form->Handle()));
+}
+
+TEST_F(WindowTest, AboutPictureAndAboutItemShowTheirTexts) {
+  struct Case {
+    std::function<void()> open;
+    std::u16string_view firstWord;
+  } cases[] = {
+      {[&] { ClickAt(form->Panel1.Handle(), CentreOf(form->Image4)); }, about::kFirstWordPicture},
+      {[&] { form->About2.onClick(); }, about::kFirstWordMenu},
+  };
+  for (const auto& c : cases) {
+    MessageBoxCatcher catcher;
+    ASSERT_TRUE(catcher.Catch(c.open));
+    EXPECT_EQ(catcher.caption, u"Darevoz Evevevi Raravoduvi");
+    EXPECT_EQ(catcher.text, about::AboutText(c.firstWord));
+    EXPECT_FALSE(catcher.hasIcon);
+  }
+}
+
+TEST_F(WindowTest, TrayMenuHasFourItemsInOrder) {
+  std::vector<std::u16string> captions;
+  for (auto* item : form->pm1.Items()) captions.push_back(item->caption);
+  EXPECT_EQ(captions, (std::vector<std::u16string>{u"Show", u"Hide", u"Exit", u"About"}));
+  HMENU menu = form->pm1.Build();
+  ASSERT_EQ(GetMenuItemCount(menu), 4);
+  for (int i = 0; i < 4; ++i) {
+    MENUITEMINFOW info{sizeof info, MIIM_FTYPE | MIIM_STATE};
+    GetMenuItemInfoW(menu, i, TRUE, &info);
+    EXPECT_EQ(info.fType & MFT_SEPARATOR, 0u);
+    EXPECT_EQ(info.fState & (MFS_DISABLED | MFS_CHECKED), 0u);
+  }
+  DestroyMenu(menu);
+  EXPECT_TRUE(form->trycn1.Visible());
+}
+
+TEST_F(WindowTest, ShowAndHideAcrossTheThreeStates) {
+  HWND w = form->Handle();
+  form->Hide1.onClick();
+  EXPECT_FALSE(IsWindowVisible(w));
+  form->Hide1.onClick();  // hidden already: nothing
+  EXPECT_FALSE(IsWindowVisible(w));
+  form->Show1.onClick();
+  EXPECT_TRUE(IsWindowVisible(w));
+  EXPECT_FALSE(IsIconic(w));
+  form->Show1.onClick();  // shown already: only to the front
+  EXPECT_TRUE(IsWindowVisible(w));
+
+  form->Image3Click();  // minimised, then hidden: comes back minimised
+  form->Hide1.onClick();
+  EXPECT_FALSE(IsWindowVisible(w));
+  form->Show1.onClick();
+  EXPECT_TRUE(IsWindowVisible(w));
+  EXPECT_TRUE(IsIconic(w)) << "Show never restores a minimised window";
+  ShowWindow(w, SW_RESTORE);
+}
+
+TEST_F(WindowTest, ExitWorksFromHidden) {
+  form->Hide1.onClick();
+  form->About1.onClick();
+  EXPECT_TRUE(QuitWasRequested());
+}
+
+TEST_F(WindowTest, SystemCloseEndsTheApplicationWithoutAsking) {
+  SendMessageW(form->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(QuitWasRequested());
+}
+
+}  // namespace
