@@ -12,11 +12,15 @@
 
 namespace testing_support {
 
-// Dispatches every message waiting for this thread.
+// Dispatches every message waiting for this thread. A quit request stays pending, for
+// the test to see.
 inline void Pump() {
   MSG m;
   while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-    if (m.message == WM_QUIT) continue;
+    if (m.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(m.wParam));
+      return;
+    }
     TranslateMessage(&m);
     DispatchMessageW(&m);
   }
