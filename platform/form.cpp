@@ -29,9 +29,9 @@ void RegisterFormClass(WNDPROC procedure) {
 }  // namespace
 
 TForm::TForm(const FormArgs& args)
-    : font_(CreateFontW(args.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, args.fontCharset,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, args.fontFace)),
-      colour_(args.colour) {
+    : colour_(args.colour),
+      font_(CreateFontW(args.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, args.fontCharset,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, args.fontFace)) {
   RegisterFormClass(WindowProc);
   {
     ScopedGetDC screen(nullptr);

@@ -8,11 +8,17 @@ std::u16string Ascii(std::string_view s) { return std::u16string(s.begin(), s.en
 }  // namespace
 
 Error ListIndexOutOfBounds(long long index) {
-  return Error(u"List index out of bounds (" + Ascii(std::to_string(index)) + u")");
+  std::u16string message = u"List index out of bounds (";
+  message += Ascii(std::to_string(index));
+  message += u')';
+  return Error(std::move(message));
 }
 
 Error ResourceNotFound(std::u16string_view name) {
-  return Error(u"Resource " + std::u16string(name) + u" not found");
+  std::u16string message = u"Resource ";
+  message += name;
+  message += u" not found";
+  return Error(std::move(message));
 }
 
 std::u16string ErrorBoxText(std::u16string_view message) {

@@ -24,6 +24,17 @@ struct FindArgs {
   HWND found;
 };
 
+BOOL CALLBACK MatchWindow(HWND w, LPARAM p) {
+  auto* a = reinterpret_cast<FindArgs*>(p);
+  DWORD owner = 0;
+  wchar_t name[64] = {};
+  GetWindowThreadProcessId(w, &owner);
+  GetClassNameW(w, name, 64);
+  if (owner != a->process || std::wstring(name) != a->className) return TRUE;
+  a->found = w;
+  return FALSE;
+}
+
 // A running copy of the program, ended at the latest when the test ends.
 class Program {
  public:
@@ -47,18 +58,7 @@ class Program {
   HWND Window(const wchar_t* className, DWORD waitMs = 10000) const {
     for (DWORD waited = 0; waited <= waitMs; waited += 50) {
       FindArgs args{info_.dwProcessId, className, nullptr};
-      EnumWindows(
-          [](HWND w, LPARAM p) -> BOOL {
-            auto* a = reinterpret_cast<FindArgs*>(p);
-            DWORD owner = 0;
-            wchar_t name[64] = {};
-            GetWindowThreadProcessId(w, &owner);
-            GetClassNameW(w, name, 64);
-            if (owner != a->process || std::wstring(name) != a->className) return TRUE;
-            a->found = w;
-            return FALSE;
-          },
-          reinterpret_cast<LPARAM>(&args));
+      EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&args));
       if (args.found) return args.found;
       Sleep(50);
     }
