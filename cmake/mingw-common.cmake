@@ -12,3 +12,5 @@ set(CMAKE_OBJDUMP ${MINGW_PREFIX}-objdump)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # Tests run through the 64-bit Wine loader (see tests/wine-run.sh).
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/wine-run.sh)
+# zlib from libz-mingw-w64-dev as a static library, never its DLL import library.
+set(ZLIB_USE_STATIC_LIBS ON)
