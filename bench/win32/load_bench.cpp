@@ -102,13 +102,20 @@ int wmain() {
     theirs = static_cast<int>(SendMessageW(searchable.window, LB_FINDSTRING, 0, reinterpret_cast<LPARAM>(miss.c_str())));
   });
 
+  // Where the rest of a load goes under Wine: one repaint of a list box with its frame
+  // (the scroll bar), which every load ends with, ours and the ordinary one alike.
+  const double repaint = MedianMs(kRuns, [&] {
+    RedrawWindow(form->lst1.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_FRAME);
+  });
+
   std::printf("Full-size lists under Wine (median of %d runs), %zu headwords\n", kRuns, items.Count());
   std::printf("  FormCreate (load kfk + kff)                  %8.2f ms\n", create);
   std::printf("  two direction switches (to fkf/fkk and back) %8.2f ms  (one switch about %.2f ms)\n", toPersian,
               toPersian / 2);
   std::printf("  ordinary load (read both, LB_ADDSTRING each) %8.2f ms  -> FormCreate is %.1fx faster\n", ordinary,
               ordinary / create);
-  std::printf("    of which reading kfk %.2f ms, kff %.2f ms\n", readKfk, readKff);
+  std::printf("    of which reading kfk %.2f ms, kff %.2f ms; one repaint of the list with its scroll bar %.2f ms\n",
+              readKfk, readKff, repaint);
   std::printf("  lookup that finds nothing, ours              %8.4f ms  (answer %d)\n", findOurs, ours);
   std::printf("  LB_FINDSTRING that finds nothing             %8.4f ms  (answer %d) -> ours is %.0fx faster\n",
               findStandard, theirs, findStandard / findOurs);
