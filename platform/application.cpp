@@ -48,6 +48,18 @@ int TApplication::Run() {
 
 void TApplication::Terminate() { PostQuitMessage(0); }
 
+void TApplication::ProcessMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
 void TApplication::Minimize() {
   HWND main = mainForm_ ? mainForm_->Handle() : nullptr;
   if (main && !IsIconic(main)) ShowWindow(main, SW_MINIMIZE);

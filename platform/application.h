@@ -35,6 +35,9 @@ class TApplication {
   // Destroys the main window afterwards. Answers the exit status.
   int Run();
   void Terminate();
+  // Handles the messages waiting for this thread, then returns. A quit request stays
+  // pending for the loop.
+  static void ProcessMessages();
   void Minimize();
   // The plain message box: the title as caption, no icon, one OK button (Esc answers it).
   void ShowMessage(std::u16string_view text);

@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include "platform/application.h"
+
 namespace platform {
 
 TTrayIcon::TTrayIcon(HWND owner, const wchar_t* iconResource, const std::u16string& tip)
@@ -43,15 +45,7 @@ void TTrayIcon::PopupAt(POINT at) {
   // A menu opened from the notification area closes on a click elsewhere only when its
   // owner is the foreground application.
   SetForegroundWindow(owner_);
-  MSG m;
-  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-    if (m.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(m.wParam));
-      return;
-    }
-    TranslateMessage(&m);
-    DispatchMessageW(&m);
-  }
+  TApplication::ProcessMessages();
   if (menu_) menu_->Popup(owner_, at);
 }
 

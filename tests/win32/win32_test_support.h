@@ -14,17 +14,7 @@ namespace testing_support {
 
 // Dispatches every message waiting for this thread. A quit request stays pending, for
 // the test to see.
-inline void Pump() {
-  MSG m;
-  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-    if (m.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(m.wParam));
-      return;
-    }
-    TranslateMessage(&m);
-    DispatchMessageW(&m);
-  }
-}
+inline void Pump() { platform::TApplication::ProcessMessages(); }
 
 // Types text into a window as WM_CHAR messages, one per UTF-16 code unit.
 inline void Type(HWND window, std::u16string_view text) {
