@@ -31,7 +31,8 @@ NOTIFYICONDATAW TTrayIcon::Data() const {
 
 void TTrayIcon::Add() {
   NOTIFYICONDATAW data = Data();
-  added_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+  // An icon the notification area still holds cannot be added twice; it is kept.
+  added_ = Shell_NotifyIconW(NIM_ADD, &data) || Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
 void TTrayIcon::Remove() {

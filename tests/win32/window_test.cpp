@@ -130,6 +130,24 @@ TEST_F(WindowTest, ExitWorksFromHidden) {
   EXPECT_TRUE(QuitWasRequested());
 }
 
+TEST_F(WindowTest, TrayIconIsGoneWithItsOwnerAndComesBackWithTheTaskbar) {
+  auto stillThere = [&](HWND owner) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = owner;
+    data.uID = 1;
+    return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+  };
+  HWND owner = form->Handle();
+  ASSERT_TRUE(stillThere(owner));
+  // The taskbar was re-created: the icon is added again.
+  SendMessageW(owner, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  EXPECT_TRUE(form->trycn1.Visible());
+  EXPECT_TRUE(stillThere(owner));
+  form->trycn1.Remove();
+  EXPECT_FALSE(stillThere(owner));
+}
+
 TEST_F(WindowTest, SystemCloseEndsTheApplicationWithoutAsking) {
   SendMessageW(form->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_TRUE(QuitWasRequested());
