@@ -114,3 +114,18 @@ TEST_F(KeyboardTest, SlideGoesOnWhileHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyboardTimer, NoTimerLeftShowsTheErrorAndStartsNoSlide) {
+  // A window that is gone can have no timer: the same failure as a system out of timers.
+  auto form = std::make_unique<TForm1>();
+  DestroyWindow(form->Handle());
+  testing_support::MessageBoxCatcher catcher;
+  ASSERT_TRUE(catcher.Catch([&] { platform::TForm::Guarded([&] { form->Image5Click(); }); }));
+  EXPECT_EQ(catcher.text, u"Not enough timers available.");
+  EXPECT_FALSE(form->tmr1.Enabled());
+  EXPECT_EQ(keyboardShown, 0);
+}
+
+}  // namespace
