@@ -110,9 +110,8 @@ void TForm1::FormCreate() {
 void TForm1::LoadPair(dictionary::Direction direction) {
   const auto lists = dictionary::ListsOf(direction);
   platform::TResourceStream headwords(lists.headwords), meanings(lists.meanings);
-  lst1.Clear();
+  // Each load empties its list first (the headword list inside one redraw).
   lst1.LoadFromStream(headwords);
-  fawords->Clear();
   fawords->LoadFromStream(meanings);
 }
 
