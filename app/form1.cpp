@@ -50,6 +50,7 @@ TForm1::TForm1()
   trycn1.SetPopupMenu(pm1);
 
   AddBackdropImage(Image1);
+  for (platform::TPanel* panel : {&Panel1, &Panel2, &Panel3}) panel->BringToFront();
   Panel1.AddImage(Image4);
   Panel2.AddImage(Image3);
   Panel2.AddImage(Image2);

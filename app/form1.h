@@ -30,9 +30,10 @@ class TForm1 : public platform::TForm {
   // The background picture, drawn by the window itself beneath every child.
   platform::TImage Image1;
 
-  // Child windows in creation order. A window takes the keyboard focus in the order
-  // the windows were created, so this is also the tab order; where two of them
-  // overlap (the about panel over the first option) the stacking is the same.
+  // Child windows in creation order, which is the tab order (the keyboard focus
+  // follows the order of the windows). The panels are no tab stops and are brought
+  // above the rest, so the about panel covers the strip of the first option it
+  // overlaps.
   platform::TEdit edt1;
   platform::TMemo mmo1;
   platform::TListBox lst1;

@@ -10,7 +10,7 @@ TControl::TControl(TForm& parent, const wchar_t* windowClass, DWORD style, DWORD
     : parent_(parent) {
   if (args.tabStop) style |= WS_TABSTOP;
   const Bounds& b = args.bounds;
-  window_ = CreateWindowExW(exStyle, windowClass, Wide(args.text), WS_CHILD | WS_VISIBLE | style, parent.Scale(b.left),
+  window_ = CreateWindowExW(exStyle, windowClass, Wide(args.text), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, parent.Scale(b.left),
                             parent.Scale(b.top), parent.Scale(b.width), parent.Scale(b.height), parent.Handle(),
                             nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) throw std::runtime_error("cannot create a control window");
@@ -35,6 +35,10 @@ Bounds TControl::BoundsRect() const {
   GetWindowRect(window_, &r);
   MapWindowPoints(HWND_DESKTOP, GetParent(window_), reinterpret_cast<POINT*>(&r), 2);
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void TControl::BringToFront() {
+  SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 std::u16string TControl::ReadText() const {

@@ -32,6 +32,9 @@ class TControl {
   void SetFocus() { ::SetFocus(window_); }
   bool Focused() const { return GetFocus() == window_; }
   Bounds BoundsRect() const;
+  // Above every sibling where they overlap (the tab order does not change for
+  // controls that are no tab stops).
+  void BringToFront();
 
   // Notifications from the parent window (WM_COMMAND, WM_DRAWITEM).
   virtual void HandleCommand(WORD /*code*/) {}

@@ -120,6 +120,7 @@ namespace {
 TEST(KeyboardTimer, NoTimerLeftShowsTheErrorAndStartsNoSlide) {
   // A window that is gone can have no timer: the same failure as a system out of timers.
   auto form = std::make_unique<TForm1>();
+  keyboardShown = 0;
   DestroyWindow(form->Handle());
   testing_support::MessageBoxCatcher catcher;
   ASSERT_TRUE(catcher.Catch([&] { platform::TForm::Guarded([&] { form->Image5Click(); }); }));
