@@ -62,8 +62,10 @@ TForm1::TForm1()
   hints_.Add(btn8.Handle(), u"AE");
   hints_.Add(Button1.Handle(), u"Kurdish HEH");
 
-  // Checked before the click handlers are bound, so no handler runs for it.
+  // Set before the click handlers are bound, so no handler runs for it. Setting the
+  // check also makes the checked option the group's only tab stop.
   rb1.SetChecked(true);
+  rb2.SetChecked(false);
   onCreate = [this] { FormCreate(); };
   edt1.onChange = [this] { edt1Change(); };
   lst1.onClick = [this] { lst1Click(); };
