@@ -70,6 +70,31 @@ int wmain() {
   Pump();
   constexpr int kRuns = 15;
 
+  // As at the program's start: the window is built but not shown yet, so nothing is
+  // painted. Each run gets a window of its own, built outside the timing.
+  std::vector<double> startTimes, startOrdinaryTimes;
+  for (int i = 0; i < kRuns; ++i) {
+    TForm1* fresh = new TForm1();  // kept to the end of the process, like the windows above
+    double t = NowMs();
+    fresh->FormCreate();
+    startTimes.push_back(NowMs() - t);
+    HWND hidden = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 490, 246, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    t = NowMs();
+    {
+      OrdinaryList list(hidden);
+      auto headwords = platform::ReadLines(platform::TResourceStream(u"kfk"));
+      auto meanings = platform::ReadLines(platform::TResourceStream(u"kff"));
+      list.Load(headwords);
+    }
+    startOrdinaryTimes.push_back(NowMs() - t);
+    DestroyWindow(hidden);
+  }
+  std::sort(startTimes.begin(), startTimes.end());
+  std::sort(startOrdinaryTimes.begin(), startOrdinaryTimes.end());
+  const double atStart = startTimes[startTimes.size() / 2];
+  const double atStartOrdinary = startOrdinaryTimes[startOrdinaryTimes.size() / 2];
+
   const double create = MedianMs(kRuns, [&] {
     form->FormCreate();
     Pump();
@@ -109,6 +134,10 @@ int wmain() {
   });
 
   std::printf("Full-size lists under Wine (median of %d runs), %zu headwords\n", kRuns, items.Count());
+  std::printf("  FormCreate at start, window not shown yet     %8.2f ms\n", atStart);
+  std::printf("  the ordinary load, window not shown yet      %8.2f ms  -> FormCreate is %.1fx faster\n",
+              atStartOrdinary, atStartOrdinary / atStart);
+  std::printf("  In the shown window, with the repaints:\n");
   std::printf("  FormCreate (load kfk + kff)                  %8.2f ms\n", create);
   std::printf("  two direction switches (to fkf/fkk and back) %8.2f ms  (one switch about %.2f ms)\n", toPersian,
               toPersian / 2);
