@@ -30,7 +30,6 @@ class TControl {
   HWND Handle() const { return window_; }
   TForm& Parent() const { return parent_; }
   void SetFocus() { ::SetFocus(window_); }
-  bool Focused() const { return GetFocus() == window_; }
   Bounds BoundsRect() const;
   // Above every sibling where they overlap (the tab order does not change for
   // controls that are no tab stops).

@@ -85,18 +85,6 @@ TForm::~TForm() {
   }
 }
 
-int TForm::ClientWidth() const {
-  RECT r;
-  GetClientRect(window_, &r);
-  return r.right;
-}
-
-int TForm::ClientHeight() const {
-  RECT r;
-  GetClientRect(window_, &r);
-  return r.bottom;
-}
-
 int TForm::Height() const {
   RECT r;
   GetWindowRect(window_, &r);

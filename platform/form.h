@@ -48,8 +48,6 @@ class TForm {
   // behind that child.
   void PaintBackdrop(HDC dc, HWND child);
 
-  int ClientWidth() const;
-  int ClientHeight() const;
   int Height() const;
   void SetHeight(int height);
   void CentreOnWorkArea();

@@ -22,7 +22,6 @@ class TListBox : public TControl {
   // Replaces every item; nothing selected afterwards, no selection event.
   void LoadFromStream(const TResourceStream& stream);
   void Assign(dictionary::LineStore items);
-  void Clear() { Assign({}); }
 
   int ItemIndex() const;
   // Selects by code (scrolled into view, no selection event); nothing happens when

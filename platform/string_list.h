@@ -15,8 +15,6 @@ class TStringList {
   std::u16string_view Strings(int index) const;
   void Clear() { lines_.Clear(); }
   void LoadFromStream(const TResourceStream& stream);
-  // For lists built by code (tests, tools).
-  void Assign(dictionary::LineStore lines) { lines_ = std::move(lines); }
 
  private:
   dictionary::LineStore lines_;
