@@ -38,12 +38,18 @@ void TListBox::LoadFromStream(const TResourceStream& stream) { Assign(ReadLines(
 
 void TListBox::Assign(dictionary::LineStore items) {
   HWND list = Handle();
-  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  // Redrawing is held back while a shown list is emptied and filled, then done once.
+  // A list not shown yet (the load at creation) has nothing to hold back, and turning
+  // redrawing back on is not free.
+  const bool shown = IsWindowVisible(list);
+  if (shown) SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  if (!items_.Empty()) SendMessageW(list, LB_RESETCONTENT, 0, 0);
   items_ = std::move(items);
   LRESULT result = SendMessageW(list, LB_SETCOUNT, items_.Count(), 0);
-  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(list, nullptr, TRUE);
+  if (shown) {
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+  }
   if (result == LB_ERR || result == LB_ERRSPACE) {
     items_.Clear();
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
