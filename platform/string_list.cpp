@@ -5,22 +5,14 @@
 
 namespace platform {
 
-std::u16string TStringList::Strings(int index) const {
+std::u16string_view TStringList::Strings(int index) const {
   if (index < 0 || index >= Count()) throw ListIndexOutOfBounds(index);
-  const auto i = static_cast<std::size_t>(index);
-  return utf8_ ? index_.Line(i) : std::u16string(lines_[i]);
-}
-
-void TStringList::Clear() {
-  index_.Clear();
-  lines_.Clear();
-  utf8_ = false;
+  return lines_[static_cast<std::size_t>(index)];
 }
 
 void TStringList::LoadFromStream(const TResourceStream& stream) {
-  Clear();
-  utf8_ = index_.Index(stream.Bytes());
-  if (!utf8_) lines_ = ReadLines(stream);
+  lines_.Clear();
+  lines_ = ReadLines(stream);
 }
 
 }  // namespace platform

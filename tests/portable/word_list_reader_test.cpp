@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "dictionary/code_page_1256.h"
-#include "dictionary/utf8_line_index.h"
 #include "dictionary/word_list_reader.h"
 
 namespace {
@@ -79,24 +78,6 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Bytes, ReadingRule, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// The index that finds UTF-8 lines without decoding them agrees with the reader on
-// every case it takes (lists with the UTF-8 mark), and declines the others.
-class LineIndex : public testing::TestWithParam<Case> {};
-
-TEST_P(LineIndex, AgreesWithTheReader) {
-  const std::string& bytes = GetParam().bytes;
-  dictionary::Utf8LineIndex index;
-  const bool utf8 = bytes.rfind(kMark, 0) == 0;
-  ASSERT_EQ(index.Index(std::as_bytes(std::span(bytes.data(), bytes.size()))), utf8);
-  if (!utf8) return;
-  std::vector<std::u16string> lines;
-  for (std::size_t i = 0; i < index.Count(); ++i) lines.push_back(index.Line(i));
-  EXPECT_EQ(lines, GetParam().lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(Bytes, LineIndex, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineStore, AppendAndIndex) {
