@@ -67,4 +67,17 @@ class ScopedSelectObject {
   HGDIOBJ previous_;   // not owned
 };
 
+// Sets a device context's text alignment for a scope.
+class ScopedTextAlign {
+ public:
+  ScopedTextAlign(HDC dc, UINT align) : dc_(dc), previous_(SetTextAlign(dc, align)) {}
+  ~ScopedTextAlign() { SetTextAlign(dc_, previous_); }
+  ScopedTextAlign(const ScopedTextAlign&) = delete;
+  ScopedTextAlign& operator=(const ScopedTextAlign&) = delete;
+
+ private:
+  HDC dc_;  // not owned
+  UINT previous_;
+};
+
 }  // namespace platform

@@ -21,6 +21,21 @@ int TextHeight(HWND window, HFONT font) {
   return metrics.tmHeight;
 }
 
+// One row's text, vertically centred, 2 pixels in from the side it is aligned to.
+// Right-aligned text is placed by ExtTextOutW from the right edge: DrawTextW measures
+// Arabic-script text before shaping on some systems and so stops short of the edge
+// by varying amounts.
+void DrawItemText(HDC dc, const RECT& row, std::u16string_view text, bool rightToLeft) {
+  constexpr int kInset = 2;
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  const int top = row.top + (row.bottom - row.top - metrics.tmHeight) / 2;
+  ScopedTextAlign align(dc, rightToLeft ? TA_RIGHT | TA_TOP | TA_RTLREADING : TA_LEFT | TA_TOP);
+  const int x = rightToLeft ? row.right - kInset : row.left + kInset;
+  ExtTextOutW(dc, x, top, ETO_CLIPPED, &row, reinterpret_cast<const wchar_t*>(text.data()),
+              static_cast<UINT>(text.size()), nullptr);
+}
+
 }  // namespace
 
 TListBox::TListBox(TForm& parent, const ControlArgs& args)
@@ -80,11 +95,7 @@ void TListBox::HandleDrawItem(const DRAWITEMSTRUCT& item) {
     std::u16string_view text = items_[item.itemID];
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    RECT r = item.rcItem;
-    r.left += 2;
-    r.right -= 2;
-    UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (rightToLeft_ ? DT_RIGHT | DT_RTLREADING : DT_LEFT);
-    DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &r, format);
+    DrawItemText(dc, item.rcItem, text, rightToLeft_);
   }
   if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &item.rcItem);
 }

@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64 libz-mingw-w64-dev
   googletest libgtest-dev libbenchmark-dev zlib1g-dev
   wine64 xvfb xauth x11-utils imagemagick
-  fonts-dejavu-core python3
+  fonts-dejavu-core fonts-dejavu-extra python3
 )
 
 missing=()

@@ -33,7 +33,15 @@ for _ in $(seq 1 100); do
   sleep 0.2
 done
 sleep 1.5  # let the first paint finish
-import -window root "$SHOT"
+# Just the window: its place and size on the virtual screen.
+geometry=$(xwininfo -name "Darevoz Evevevi Raravoduvi" 2>/dev/null |
+  awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF}
+       END{if (w) printf "%dx%d+%d+%d", w, h, x, y}')
+if [ -n "$geometry" ]; then
+  import -window root -crop "$geometry" +repage "$SHOT"
+else
+  import -window root "$SHOT"
+fi
 echo "the dictionary is running; screenshot saved to $SHOT"
 kill "$app" 2>/dev/null || true
 stop_wine
