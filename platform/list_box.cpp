@@ -49,6 +49,9 @@ TListBox::TListBox(TForm& parent, const ControlArgs& args)
   SetWindowSubclass(Handle(), SubclassProc, kTypeAheadSubclass, reinterpret_cast<DWORD_PTR>(this));
 }
 
+// Nothing reaches this object once it is going, though its window outlives it briefly.
+TListBox::~TListBox() { RemoveWindowSubclass(Handle(), SubclassProc, kTypeAheadSubclass); }
+
 void TListBox::LoadFromStream(const TResourceStream& stream) { Assign(ReadLines(stream)); }
 
 void TListBox::Assign(dictionary::LineStore items) {
@@ -75,7 +78,30 @@ void TListBox::Assign(dictionary::LineStore items) {
 int TListBox::ItemIndex() const { return static_cast<int>(SendMessageW(Handle(), LB_GETCURSEL, 0, 0)); }
 
 void TListBox::SetItemIndex(int index) {
-  if (index != ItemIndex()) SendMessageW(Handle(), LB_SETCURSEL, index, 0);
+  if (index != ItemIndex()) Select(index);
+}
+
+void TListBox::SelectAsUser(int index) {
+  Select(index);
+  if (onClick) onClick();
+}
+
+void TListBox::Select(int index) {
+  SendMessageW(Handle(), LB_SETCURSEL, index, 0);
+  accessibility_.SelectionChanged(ItemIndex());
+}
+
+LRESULT TListBox::TextLength(WPARAM index) const {
+  return index < items_.Count() ? static_cast<LRESULT>(items_[index].size()) : LB_ERR;
+}
+
+LRESULT TListBox::CopyText(WPARAM index, LPARAM buffer) const {
+  if (index >= items_.Count() || !buffer) return LB_ERR;
+  const std::u16string_view text = items_[index];
+  auto* out = reinterpret_cast<char16_t*>(buffer);
+  text.copy(out, text.size());
+  out[text.size()] = u'\0';
+  return static_cast<LRESULT>(text.size());
 }
 
 int TListBox::FindString(int start, std::u16string_view prefix) const {
@@ -83,7 +109,9 @@ int TListBox::FindString(int start, std::u16string_view prefix) const {
 }
 
 void TListBox::HandleCommand(WORD code) {
-  if (code == LBN_SELCHANGE && onClick) onClick();
+  if (code != LBN_SELCHANGE) return;
+  accessibility_.SelectionChanged(ItemIndex());
+  if (onClick) onClick();
 }
 
 void TListBox::HandleDrawItem(const DRAWITEMSTRUCT& item) {
@@ -101,18 +129,25 @@ void TListBox::HandleDrawItem(const DRAWITEMSTRUCT& item) {
 }
 
 bool TListBox::TypeAheadChar(char16_t ch) {
-  if (auto index = typeAhead_.Type(ch, GetTickCount(), items_)) {
-    SendMessageW(Handle(), LB_SETCURSEL, *index, 0);
-    if (onClick) onClick();
-  }
+  if (auto index = typeAhead_.Type(ch, GetTickCount(), items_)) SelectAsUser(*index);
   return !lookup::PassesToList(ch);
 }
 
 LRESULT CALLBACK TListBox::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                         DWORD_PTR self) {
+  auto* list = reinterpret_cast<TListBox*>(self);
+  switch (message) {
+    case WM_GETOBJECT:
+      if (LRESULT answer = TForm::Guarded([&] { return list->accessibility_.Answer(wParam, lParam); }, LRESULT{0}))
+        return answer;
+      break;
+    case LB_GETTEXTLEN:
+      return list->TextLength(wParam);
+    case LB_GETTEXT:
+      return list->CopyText(wParam, lParam);
+  }
   if (message == WM_CHAR) {
-    bool consumed = TForm::Guarded([&] { return reinterpret_cast<TListBox*>(self)->TypeAheadChar(
-                                             static_cast<char16_t>(wParam)); }, true);
+    bool consumed = TForm::Guarded([&] { return list->TypeAheadChar(static_cast<char16_t>(wParam)); }, true);
     if (consumed) return 0;
   } else if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(window, SubclassProc, kTypeAheadSubclass);

@@ -9,6 +9,7 @@
 #include "dictionary/line_store.h"
 #include "lookup/type_ahead.h"
 #include "platform/control.h"
+#include "platform/list_accessible.h"
 #include "platform/resource_stream.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ namespace platform {
 class TListBox : public TControl {
  public:
   TListBox(TForm& parent, const ControlArgs& args);
+  ~TListBox() override;
 
   const dictionary::LineStore& Items() const { return items_; }
   int Count() const { return static_cast<int>(items_.Count()); }
@@ -27,6 +29,8 @@ class TListBox : public TControl {
   // Selects by code (scrolled into view, no selection event); nothing happens when
   // the index is the selected one already.
   void SetItemIndex(int index);
+  // Selects as the user would: the selection event follows.
+  void SelectAsUser(int index);
   // First item at or after start+1 (wrapping round) that begins with prefix, or -1.
   int FindString(int start, std::u16string_view prefix) const;
 
@@ -39,10 +43,15 @@ class TListBox : public TControl {
  private:
   static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   bool TypeAheadChar(char16_t ch);  // true when the character is consumed
+  void Select(int index);           // LB_SETCURSEL, and tells accessibility tools
+  // LB_GETTEXTLEN and LB_GETTEXT answered from our store, as a list with strings would.
+  LRESULT TextLength(WPARAM index) const;
+  LRESULT CopyText(WPARAM index, LPARAM buffer) const;
 
   dictionary::LineStore items_;
   lookup::TypeAhead typeAhead_;
   bool rightToLeft_;
+  ListAccessibility accessibility_{*this};
 };
 
 }  // namespace platform
