@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tools/wordlist/lib/dictionary_build.h"
 #include "tools/wordlist/lib/dictionary_source.h"
+#include "tools/wordlist/lib/list_files.h"
 
 namespace {
 
@@ -155,6 +157,26 @@ TEST(DictionarySource, HeadwordDefinedTwiceIsReportedWithBothPlacesAcrossFiles) 
   EXPECT_EQ(log.Kept()[0].file, "food.tsv");
   EXPECT_NE(log.Kept()[0].message.find("defined twice: basics.tsv:2 and food.tsv:3"), std::string::npos)
       << log.Kept()[0].message;
+}
+
+// A folder stands for its *.tsv files in the order of their names, whatever order the
+// file system lists them in; other files are not read.
+TEST(DictionarySource, FolderIsReadInTheOrderOfTheFileNames) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(testing::TempDir()) / "wordlist-source-folder";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "checks.tsv");  // a folder, not a source file
+  WriteFileBytes(dir / "people.tsv", "کچ\tدختر\n");
+  WriteFileBytes(dir / "basics.tsv", "ئاو\tآب\nکچ\tدوشیزه\n");
+  WriteFileBytes(dir / "notes.txt", "not a source\n");
+
+  const std::vector<fs::path> named = {dir};
+  FindingLog log;
+  DictionarySource source = ReadSource(SourceFiles(named), log);
+  EXPECT_EQ(source.files, (std::vector<std::string>{"basics.tsv", "people.tsv"}));
+  ASSERT_EQ(log.Kept().size(), 1u);
+  EXPECT_NE(log.Kept()[0].message.find("basics.tsv:2 and people.tsv:1"), std::string::npos) << log.Kept()[0].message;
+  fs::remove_all(dir);
 }
 
 // A source with a fault on every line (here: saved without TABs) keeps the first

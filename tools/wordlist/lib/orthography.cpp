@@ -1,5 +1,6 @@
 #include "tools/wordlist/lib/orthography.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -84,11 +85,14 @@ void CheckOrthography(const DictionarySource& source, FindingLog& log) {
 }
 
 void CheckBuiltLists(const WordListLines& lists, FindingLog& log) {
+  // The build moves the fixed first lines that the source has to the front, so only
+  // their absence needs reporting.
   auto checkFirst = [&](std::size_t list, auto first) {
     for (std::size_t i = 0; i < first.size(); ++i)
-      if (lists[list].size() <= i || lists[list][i] != first[i])
+      if (std::find(lists[list].begin(), lists[list].end(), first[i]) == lists[list].end())
         log.Add({std::string(kListFileNames[list]), i + 1, Severity::Error, Fault::MissingFirstLine,
-                 "the list must begin with \"" + Utf8(first[i]) + "\" here; add that headword to the source"});
+                 "line " + std::to_string(i + 1) + " of the list must be \"" + Utf8(first[i]) +
+                     "\"; add that headword to the source"});
   };
   checkFirst(kKfk, kFirstKurdishHeadwords);
   checkFirst(kFkf, kFirstPersianHeadwords);

@@ -78,7 +78,7 @@ void PrintReviewFigures(const Review& review, std::FILE* out) {
 
   if (review.spelling) {
     const auto& s = *review.spelling;
-    std::fprintf(out, "Persian spelling: %zu of %zu word types known to the word list (%.1f%%)\n", s.known,
+    std::fprintf(out, "Persian spelling: %zu of %zu word types known to the word list (%.2f%%)\n", s.known,
                  s.wordTypes, s.Rate());
   }
   if (review.coverage) {
