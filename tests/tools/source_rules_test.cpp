@@ -107,12 +107,15 @@ TEST(PersianWords, ReadsHunspellAndAllowlistFormsAndJoinsZwnjParts) {
   EXPECT_FALSE(words.Knows(u"# reviewed"));
 }
 
-TEST(PersianWords, SpellingRateCountsWordTypesOnce) {
-  PersianWords words;
-  words.AddList("آب\nشیرین\n");
-  SpellingReport report = CheckPersianSpelling(Parse("ئاو\tآب\nئاوی شیرین\tآب شیرین، آب شرین\n"), words);
-  EXPECT_EQ(report.wordTypes, 3u);  // آب، شیرین، شرین
-  EXPECT_EQ(report.known, 2u);
+TEST(PersianWords, SpellingRateCountsWordTypesOnceAndTheAllowlistApart) {
+  PersianWords listed, allowed;
+  listed.AddList("آب\nشیرین\nکتاب\n");
+  allowed.AddList("سی\nها\n");
+  SpellingReport report = CheckPersianSpelling(
+      Parse("ئاو\tآب\nئاوی شیرین\tآب شیرین، آب شرین\nسی\tسی\nکتێبەکان\tکتاب\u200Cها\n"), listed, allowed);
+  EXPECT_EQ(report.wordTypes, 5u);  // آب، شیرین، شرین، سی، کتاب‌ها
+  EXPECT_EQ(report.knownToList, 2u);
+  EXPECT_EQ(report.known, 4u);  // سی from the allowlist, کتاب‌ها from both
   EXPECT_EQ(report.unknown, (std::vector<std::u16string>{u"شرین"}));
 }
 

@@ -39,19 +39,21 @@ bool PersianWords::KnowsWhole(std::u16string_view word) const {
   return words_.contains(utf8);
 }
 
-bool PersianWords::Knows(std::u16string_view word) const {
-  if (KnowsWhole(word)) return true;
+bool PersianWords::Knows(std::u16string_view word, const PersianWords& other) const {
+  auto whole = [&](std::u16string_view w) { return KnowsWhole(w) || other.KnowsWhole(w); };
+  if (whole(word)) return true;
   if (word.find(kZwnj) == word.npos) return false;
   for (std::size_t pos = 0; pos <= word.size();) {
     std::size_t stop = word.find(kZwnj, pos);
     if (stop == word.npos) stop = word.size();
-    if (stop == pos || !KnowsWhole(word.substr(pos, stop - pos))) return false;
+    if (stop == pos || !whole(word.substr(pos, stop - pos))) return false;
     pos = stop + 1;
   }
   return true;
 }
 
-SpellingReport CheckPersianSpelling(const DictionarySource& source, const PersianWords& words) {
+SpellingReport CheckPersianSpelling(const DictionarySource& source, const PersianWords& listed,
+                                    const PersianWords& allowed) {
   std::set<std::u16string> types;
   for (const auto& entry : source.entries)
     for (const auto& meaning : entry.meanings)
@@ -66,10 +68,14 @@ SpellingReport CheckPersianSpelling(const DictionarySource& source, const Persia
   report.wordTypes = types.size();
   std::vector<std::u16string> unknown;
   for (const auto& word : types) {
-    if (words.Knows(word))
+    if (listed.Knows(word)) {
+      ++report.knownToList;
       ++report.known;
-    else
+    } else if (listed.Knows(word, allowed)) {
+      ++report.known;
+    } else {
       unknown.push_back(word);
+    }
   }
   for (std::size_t i : DictionaryOrderOf(unknown, OrderRule::Plain)) report.unknown.push_back(unknown[i]);
   return report;

@@ -25,6 +25,8 @@ std::vector<std::string> TakeReviewOptions(std::span<char*> args, ReviewOptions&
       options.concepts = file;
     else if (arg == "--source")
       options.sources.push_back(file);
+    else if (arg == "--allowlist")
+      options.allowlists.push_back(file);
     else
       options.wordLists.push_back(file);
   }
@@ -39,17 +41,21 @@ Review RunReview(const ReviewOptions& options) {
   CheckBuiltLists(review.lists, review.log);
 
   if (!options.wordLists.empty()) {
-    PersianWords words;
-    for (const auto& path : options.wordLists) {
-      auto text = ReadFileBytes(path);
-      if (!text) {
-        review.log.Add({path.filename().string(), 0, Severity::Error, Fault::MissingFile,
-                        "cannot read the word list " + path.string()});
-        continue;
+    auto load = [&](const std::vector<std::filesystem::path>& paths, PersianWords& words) {
+      for (const auto& path : paths) {
+        auto text = ReadFileBytes(path);
+        if (!text) {
+          review.log.Add({path.filename().string(), 0, Severity::Error, Fault::MissingFile,
+                          "cannot read the word list " + path.string()});
+          continue;
+        }
+        words.AddList(*text);
       }
-      words.AddList(*text);
-    }
-    review.spelling = CheckPersianSpelling(review.source, words);
+    };
+    PersianWords listed, allowed;
+    load(options.wordLists, listed);
+    load(options.allowlists, allowed);
+    review.spelling = CheckPersianSpelling(review.source, listed, allowed);
   }
 
   if (options.concepts) {
@@ -78,8 +84,10 @@ void PrintReviewFigures(const Review& review, std::FILE* out) {
 
   if (review.spelling) {
     const auto& s = *review.spelling;
-    std::fprintf(out, "Persian spelling: %zu of %zu word types known to the word list (%.2f%%)\n", s.known,
-                 s.wordTypes, s.Rate());
+    std::fprintf(out,
+                 "Persian spelling: %zu of %zu word types known (%.2f%%): %zu to the word list alone (%.2f%%), "
+                 "%zu more to the allowlist\n",
+                 s.known, s.wordTypes, s.Rate(), s.knownToList, s.ListRate(), s.known - s.knownToList);
   }
   if (review.coverage) {
     const auto& c = *review.coverage;

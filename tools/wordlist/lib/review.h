@@ -20,7 +20,8 @@ namespace wordlist {
 
 struct ReviewOptions {
   std::vector<std::filesystem::path> sources;     // files and folders of *.tsv files
-  std::vector<std::filesystem::path> wordLists;   // --persian-words, --allowlist (any number)
+  std::vector<std::filesystem::path> wordLists;   // --persian-words (any number)
+  std::vector<std::filesystem::path> allowlists;  // --allowlist (any number)
   std::optional<std::filesystem::path> concepts;  // --coverage
 };
 
