@@ -24,6 +24,9 @@ if [ -z "${INSIDE_VIRTUAL_DISPLAY:-}" ]; then
   echo
   echo "== Native benchmarks (full-size lists) =="
   "$BUILD/native/bench/native/native_bench"
+  echo
+  echo "== Word-list tools: memory on large broken input =="
+  "$BUILD/native/bench/tools/wordlist_memory_bench"
   # The Wine ones need a display; Wine is started inside it (prefix included).
   INSIDE_VIRTUAL_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0"
 fi

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "dictionary/code_page_1256.h"
+#include "tools/wordlist/lib/code_page_1256.h"
 #include "dictionary/word_list_reader.h"
 #include "fullsize_lists.h"
 #include "lookup/prefix_find.h"
@@ -12,7 +12,7 @@ namespace {
 
 const dictionary::LineStore& Headwords() {
   static const dictionary::LineStore store =
-      dictionary::ReadWordList(FullSizeList("KFK"), dictionary::DecodeWindows1256);
+      dictionary::ReadWordList(FullSizeList("KFK"), wordlist::DecodeWindows1256);
   return store;
 }
 

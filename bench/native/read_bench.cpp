@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "dictionary/code_page_1256.h"
+#include "tools/wordlist/lib/code_page_1256.h"
 #include "dictionary/word_list_reader.h"
 #include "fullsize_lists.h"
 
@@ -12,7 +12,7 @@ void ReadList(benchmark::State& state, const char* name) {
   const auto bytes = FullSizeList(name);
   std::size_t lines = 0;
   for (auto _ : state) {
-    auto store = dictionary::ReadWordList(bytes, dictionary::DecodeWindows1256);
+    auto store = dictionary::ReadWordList(bytes, wordlist::DecodeWindows1256);
     lines = store.Count();
     benchmark::DoNotOptimize(store);
   }

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/code_page_1256.h"
+#include "tools/wordlist/lib/code_page_1256.h"
 #include "dictionary/word_list_reader.h"
 
 namespace {
 
-using dictionary::DecodeWindows1256;
+using wordlist::DecodeWindows1256;
 using dictionary::LineStore;
 using dictionary::ReadWordList;
 

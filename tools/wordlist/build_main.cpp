@@ -1,66 +1,67 @@
-// wordlist-build SOURCE.tsv OUTDIR: writes the four word lists made from the
-// dictionary source into OUTDIR. A source with malformed lines writes nothing.
+// wordlist-build SOURCE... OUTDIR: writes the four word lists made from the
+// dictionary source into OUTDIR. A SOURCE is a .tsv file or a folder of them (read
+// in the order of their names). A source with errors writes nothing.
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <vector>
 
-#include "dictionary/dictionary_build.h"
-#include "dictionary/dictionary_source.h"
-#include "dictionary/word_list_check.h"
-#include "tools/wordlist/list_files.h"
+#include "tools/wordlist/lib/dictionary_build.h"
+#include "tools/wordlist/lib/list_files.h"
+#include "tools/wordlist/lib/word_list_check.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace dictionary;
+using namespace wordlist;
 
-int Run(const fs::path& sourcePath, const fs::path& outDir) {
-  auto bytes = wordlist::ReadFileBytes(sourcePath);
-  if (!bytes) {
-    std::fprintf(stderr, "wordlist-build: cannot read %s\n", sourcePath.string().c_str());
+int Run(const std::vector<fs::path>& named, const fs::path& outDir) {
+  std::vector<fs::path> files = SourceFiles(named);
+  if (files.empty()) {
+    std::printf("no source file (*.tsv) found; no list written\n");
     return 1;
   }
-  DictionarySource source = ParseDictionarySource(wordlist::AsBytes(*bytes));
-  std::string sourceName = sourcePath.filename().string();
-  for (const auto& problem : source.problems) std::printf("%s\n", FormatSourceProblem(sourceName, problem).c_str());
-  if (!source.problems.empty()) {
-    std::printf("%zu malformed line(s) in %s; no list written\n", source.problems.size(), sourceName.c_str());
+  FindingLog log;
+  DictionarySource source = ReadSource(files, log);
+  log.Print(stdout);
+  if (log.HasErrors()) {
+    std::printf("%zu error(s) in the source; no list written\n", log.Errors());
     return 1;
   }
 
   WordListLines lines = BuildWordLists(source.entries);
-  WordListFiles files = WriteWordLists(lines);
+  WordListFiles bytes = WriteWordLists(lines);
 
   // What the program will load gets the same scrutiny as a list written by hand.
   std::array<std::optional<std::string>, kListCount> written;
-  for (std::size_t i = 0; i < kListCount; ++i) written[i] = files[i];
+  for (std::size_t i = 0; i < kListCount; ++i) written[i] = bytes[i];
   SetCheck check = CheckWordLists(written);
-  for (const auto& finding : check.findings) std::printf("%s\n", FormatFinding(finding).c_str());
-  if (HasErrors(check.findings)) {
-    std::printf("the lists made from %s do not pass the check; no list written\n", sourceName.c_str());
+  check.findings.Print(stdout);
+  if (check.findings.HasErrors()) {
+    std::printf("the lists made from the source do not pass the check; no list written\n");
     return 1;
   }
 
   fs::create_directories(outDir);
   for (std::size_t i = 0; i < kListCount; ++i) {
     fs::path path = outDir / kListFileNames[i];
-    wordlist::WriteFileBytes(path, files[i]);
-    std::printf("wrote %s: %zu lines, %zu bytes\n", path.string().c_str(), lines[i].size(), files[i].size());
+    WriteFileBytes(path, bytes[i]);
+    std::printf("wrote %s: %zu lines, %zu bytes\n", path.string().c_str(), lines[i].size(), bytes[i].size());
   }
-  std::printf("%zu entries from %s\n", source.entries.size(), sourceName.c_str());
+  std::printf("%zu entries from %zu source file(s)\n", source.entries.size(), source.files.size());
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: wordlist-build SOURCE.tsv OUTDIR\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: wordlist-build SOURCE... OUTDIR   (SOURCE: a .tsv file or a folder of them)\n");
     return 2;
   }
   try {
-    return Run(argv[1], argv[2]);
+    return Run(std::vector<fs::path>(argv + 1, argv + argc - 1), argv[argc - 1]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordlist-build: %s\n", e.what());
     return 1;

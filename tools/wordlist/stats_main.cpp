@@ -1,15 +1,20 @@
-// wordlist-stats DIR: a table of figures about the four lists in DIR, with the
-// figures of the lists the program was designed for beside them.
+// wordlist-stats DIR [--source SOURCE]... [--persian-words FILE] [--allowlist FILE]
+//                    [--coverage FILE]
+// A table of figures about the four lists in DIR, with the figures of the lists the
+// program was designed for beside them; given the source, also its headword counts,
+// entries per source file, the Persian spelling rate and the core-concept coverage.
 
 #include <cstdio>
 #include <exception>
+#include <span>
 
-#include "dictionary/word_list_stats.h"
-#include "tools/wordlist/list_files.h"
+#include "tools/wordlist/lib/list_files.h"
+#include "tools/wordlist/lib/review.h"
+#include "tools/wordlist/lib/word_list_stats.h"
 
 namespace {
 
-using namespace dictionary;
+using namespace wordlist;
 
 // The full-size lists the program was designed for, in kListFileNames order.
 constexpr ListStats kDesigned[kListCount] = {
@@ -32,33 +37,42 @@ void PrintRow(std::string_view name, const ListStats& s) {
               s.bytes, s.longestChars, s.longestBytes, s.medianChars, s.emptyLines, s.doubleSpaceLines);
 }
 
-int Run(const std::filesystem::path& dir) {
-  auto set = wordlist::ReadListSet(dir);
+int Run(const std::filesystem::path& dir, const ReviewOptions& options) {
   int status = 0;
   PrintHeader(dir.string().c_str());
   for (std::size_t i = 0; i < kListCount; ++i) {
-    if (!set[i]) {
+    auto bytes = ReadListFile(dir, i);
+    if (!bytes) {
       std::printf("%-8.*s missing\n", static_cast<int>(kListFileNames[i].size()), kListFileNames[i].data());
       status = 1;
       continue;
     }
-    PrintRow(kListFileNames[i], MeasureWordList(wordlist::AsBytes(*set[i])));
+    PrintRow(kListFileNames[i], MeasureWordList(AsBytes(*bytes)));
   }
   std::printf("\n");
   PrintHeader("the full-size lists the program was designed for");
   for (std::size_t i = 0; i < kListCount; ++i) PrintRow(kListFileNames[i], kDesigned[i]);
+
+  if (!options.sources.empty()) {
+    std::printf("\nthe source\n");
+    PrintReviewFigures(RunReview(options), stdout);
+  }
   return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: wordlist-stats DIR\n");
-    return 2;
-  }
   try {
-    return Run(argv[1]);
+    ReviewOptions options;
+    auto rest = TakeReviewOptions(std::span(argv + 1, argv + argc), options);
+    if (rest.size() != 1) {
+      std::fprintf(stderr,
+                   "usage: wordlist-stats DIR [--source SOURCE]... [--persian-words FILE] [--allowlist FILE] "
+                   "[--coverage FILE]\n");
+      return 2;
+    }
+    return Run(rest[0], options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordlist-stats: %s\n", e.what());
     return 1;

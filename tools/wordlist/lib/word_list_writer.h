@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace dictionary {
+namespace wordlist {
 
 // The four lists of a dictionary, always in this order: Kurdish→Persian headwords and
 // meanings, then Persian→Kurdish headwords and meanings.
@@ -34,4 +34,4 @@ void AppendUtf8(std::u16string_view text, std::string& out);
 std::size_t Utf8Length(std::u16string_view text);
 std::size_t CodePointCount(std::u16string_view text);
 
-}  // namespace dictionary
+}  // namespace wordlist

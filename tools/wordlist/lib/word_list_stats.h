@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <span>
 
-namespace dictionary {
+namespace wordlist {
 
 struct ListStats {
   std::size_t lines = 0;
@@ -19,4 +19,4 @@ struct ListStats {
 
 ListStats MeasureWordList(std::span<const std::byte> bytes);
 
-}  // namespace dictionary
+}  // namespace wordlist

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dictionary_order.h"
+#include "tools/wordlist/lib/dictionary_order.h"
 
 namespace {
 
-using dictionary::CompareInDictionaryOrder;
-using dictionary::DictionaryOrderOf;
-using dictionary::OrderRule;
+using wordlist::CompareInDictionaryOrder;
+using wordlist::DictionaryOrderOf;
+using wordlist::OrderRule;
 
 struct Pair {
   const char* name;

@@ -1,9 +1,9 @@
-#include "dictionary/dictionary_order.h"
+#include "tools/wordlist/lib/dictionary_order.h"
 
 #include <algorithm>
 #include <numeric>
 
-namespace dictionary {
+namespace wordlist {
 namespace {
 
 constexpr char16_t kTatweel = 0x0640;
@@ -94,4 +94,4 @@ std::vector<std::size_t> DictionaryOrderOf(std::span<const std::u16string> words
   return order;
 }
 
-}  // namespace dictionary
+}  // namespace wordlist

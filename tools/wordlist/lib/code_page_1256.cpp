@@ -1,8 +1,8 @@
-#include "dictionary/code_page_1256.h"
+#include "tools/wordlist/lib/code_page_1256.h"
 
 #include <cstdint>
 
-namespace dictionary {
+namespace wordlist {
 namespace {
 
 // Bytes 0x80..0xFF of Windows-1256 (Arabic); bytes below 0x80 are ASCII.
@@ -36,4 +36,4 @@ std::u16string DecodeWindows1256(std::string_view bytes) {
   return out;
 }
 
-}  // namespace dictionary
+}  // namespace wordlist

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace dictionary {
+namespace wordlist {
 
 enum class OrderRule {
   Plain,
@@ -32,4 +32,4 @@ int CompareInDictionaryOrder(std::u16string_view a, std::u16string_view b, Order
 // The indices of `words` in dictionary order; equal words keep their order.
 std::vector<std::size_t> DictionaryOrderOf(std::span<const std::u16string> words, OrderRule rule);
 
-}  // namespace dictionary
+}  // namespace wordlist

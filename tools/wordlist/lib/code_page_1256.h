@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace dictionary {
+namespace wordlist {
 
 std::u16string DecodeWindows1256(std::string_view bytes);
 
-}  // namespace dictionary
+}  // namespace wordlist

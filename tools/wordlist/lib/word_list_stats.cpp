@@ -1,16 +1,16 @@
-#include "dictionary/word_list_stats.h"
+#include "tools/wordlist/lib/word_list_stats.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "dictionary/code_page_1256.h"
+#include "tools/wordlist/lib/code_page_1256.h"
 #include "dictionary/word_list_reader.h"
-#include "dictionary/word_list_writer.h"
+#include "tools/wordlist/lib/word_list_writer.h"
 
-namespace dictionary {
+namespace wordlist {
 
 ListStats MeasureWordList(std::span<const std::byte> bytes) {
-  LineStore lines = ReadWordList(bytes, DecodeWindows1256);
+  dictionary::LineStore lines = dictionary::ReadWordList(bytes, DecodeWindows1256);
   ListStats stats;
   stats.lines = lines.Count();
   stats.bytes = bytes.size();
@@ -34,4 +34,4 @@ ListStats MeasureWordList(std::span<const std::byte> bytes) {
   return stats;
 }
 
-}  // namespace dictionary
+}  // namespace wordlist

@@ -5,20 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "dictionary/code_page_1256.h"
-#include "dictionary/word_list_check.h"
+#include "tools/wordlist/lib/code_page_1256.h"
+#include "tools/wordlist/lib/word_list_check.h"
 #include "dictionary/word_list_reader.h"
-#include "dictionary/word_list_writer.h"
+#include "tools/wordlist/lib/findings.h"
+#include "tools/wordlist/lib/word_list_writer.h"
 
 namespace {
 
-using namespace dictionary;
+using namespace wordlist;
 using Lines = std::vector<std::u16string>;
 
 const std::string kMark = "\xEF\xBB\xBF";
@@ -26,13 +29,7 @@ const std::string kMark = "\xEF\xBB\xBF";
 std::span<const std::byte> Bytes(const std::string& s) { return std::as_bytes(std::span(s.data(), s.size())); }
 
 Lines Read(const std::string& bytes) {
-  LineStore store = ReadWordList(Bytes(bytes), DecodeWindows1256);
-  Lines out;
-  for (std::size_t i = 0; i < store.Count(); ++i) out.emplace_back(store[i]);
-  return out;
-}
-
-Lines LinesOf(const LineStore& store) {
+  dictionary::LineStore store = dictionary::ReadWordList(Bytes(bytes), DecodeWindows1256);
   Lines out;
   for (std::size_t i = 0; i < store.Count(); ++i) out.emplace_back(store[i]);
   return out;
@@ -94,9 +91,10 @@ void PrintTo(const Expected& e, std::ostream* os) { *os << "fault " << int(e.fau
 class ListCheck : public testing::TestWithParam<BrokenList> {};
 
 TEST_P(ListCheck, FindsExactlyTheFaults) {
-  CheckedList checked = CheckWordList("KFK.txt", Bytes(GetParam().bytes));
+  FindingLog log;
+  CheckWordList("KFK.txt", Bytes(GetParam().bytes), log);
   std::vector<Expected> found;
-  for (const auto& f : checked.findings) found.push_back({f.fault, f.line, f.severity});
+  for (const auto& f : log.Kept()) found.push_back({f.fault, f.line, f.severity});
   EXPECT_EQ(found, GetParam().findings);
 }
 
@@ -135,17 +133,40 @@ TEST(ListCheck, SaysWhatIsWrongInPlainWords) {
   std::string bytes = kMark;
   for (int i = 1; i <= 16; ++i) bytes += "a\r\n";
   bytes += "b\nc";
-  CheckedList checked = CheckWordList("KFF.txt", Bytes(bytes));
-  ASSERT_EQ(checked.findings.size(), 1u);
-  EXPECT_EQ(FormatFinding(checked.findings[0]),
+  FindingLog log;
+  CheckWordList("KFF.txt", Bytes(bytes), log);
+  ASSERT_EQ(log.Kept().size(), 1u);
+  EXPECT_EQ(FormatFinding(log.Kept()[0]),
             "KFF.txt line 17: error: the line ends with a lone line feed (LF); lines must be separated by CR LF");
 }
 
 TEST(ListCheck, ReportsTheByteOfMalformedUtf8) {
-  CheckedList checked = CheckWordList("FKF.txt", Bytes(kMark + "a\r\n\xD8\xA7\xFF"));
-  ASSERT_EQ(checked.findings.size(), 1u);
-  EXPECT_NE(checked.findings[0].message.find("byte 3 of the line (0xFF)"), std::string::npos)
-      << checked.findings[0].message;
+  FindingLog log;
+  CheckWordList("FKF.txt", Bytes(kMark + "a\r\n\xD8\xA7\xFF"), log);
+  ASSERT_EQ(log.Kept().size(), 1u);
+  EXPECT_NE(log.Kept()[0].message.find("byte 3 of the line (0xFF)"), std::string::npos) << log.Kept()[0].message;
+}
+
+// A list saved with LF breaks has a finding on every line: the first ones are kept,
+// the rest counted, and the summary names the kind.
+TEST(ListCheck, ManyFindingsOfOneKindAreCountedAndSummarised) {
+  std::string bytes = kMark;
+  for (int i = 0; i < 10000; ++i) bytes += "a\n";
+  bytes += "b";
+  FindingLog log;
+  EXPECT_EQ(CheckWordList("KFK.txt", Bytes(bytes), log), 10001u);
+  EXPECT_EQ(log.Errors(), 10000u);
+  EXPECT_EQ(log.Kept().size(), FindingLog::kKeptPerKind);
+  EXPECT_EQ(log.Kept().back().line, FindingLog::kKeptPerKind);
+
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&text, &size);
+  log.Print(out);
+  std::fclose(out);
+  std::string printed(text, size);
+  std::free(text);
+  EXPECT_NE(printed.find("KFK.txt: 9980 more lone line feeds (LF) not shown\n"), std::string::npos) << printed;
 }
 
 // --- The set of four ---
@@ -168,13 +189,11 @@ TEST(SetCheck, CleanSetPassesAndLoadsAsChecked) {
   }};
   FileSet set = Written(lists);
   SetCheck check = CheckWordLists(set);
-  EXPECT_FALSE(HasErrors(check.findings));
-  EXPECT_EQ(check.findings.size(), 2u);  // the empty and the long meaning
+  EXPECT_FALSE(check.findings.HasErrors());
+  EXPECT_EQ(check.findings.Kept().size(), 2u);  // the empty and the long meaning
 
   for (std::size_t i = 0; i < kListCount; ++i) {
-    CheckedList checked = CheckWordList(kListFileNames[i], Bytes(*set[i]));
-    EXPECT_EQ(LinesOf(checked.lines), Read(*set[i])) << kListFileNames[i];
-    EXPECT_EQ(LinesOf(checked.lines), lists[i]) << kListFileNames[i];
+    EXPECT_EQ(Read(*set[i]), lists[i]) << kListFileNames[i];
     EXPECT_EQ(check.lineCounts[i], lists[i].size());
   }
 }
@@ -182,13 +201,14 @@ TEST(SetCheck, CleanSetPassesAndLoadsAsChecked) {
 TEST(SetCheck, EveryHeadwordNeedsAMeaningOnTheSameLine) {
   WordListLines lists = {{{u"a", u"b", u"c"}, {u"1", u"2"}, {u"x"}, {u"1", u"2", u"3", u"4"}}};
   SetCheck check = CheckWordLists(Written(lists));
-  ASSERT_EQ(check.findings.size(), 2u);
-  EXPECT_EQ(check.findings[0].list, "KFK.txt");
-  EXPECT_EQ(check.findings[0].line, 3u);
-  EXPECT_EQ(check.findings[0].fault, Fault::NoPartner);
-  EXPECT_EQ(check.findings[1].list, "FKK.txt");
-  EXPECT_EQ(check.findings[1].line, 2u);
-  EXPECT_EQ(FormatFinding(check.findings[1]),
+  const auto& found = check.findings.Kept();
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].file, "KFK.txt");
+  EXPECT_EQ(found[0].line, 3u);
+  EXPECT_EQ(found[0].fault, Fault::NoPartner);
+  EXPECT_EQ(found[1].file, "FKK.txt");
+  EXPECT_EQ(found[1].line, 2u);
+  EXPECT_EQ(FormatFinding(found[1]),
             "FKK.txt line 2: error: this meaning has no headword: FKF.txt has only 1 line; line i of FKK.txt is "
             "the meaning of line i of FKF.txt");
 }
@@ -197,8 +217,8 @@ TEST(SetCheck, MissingListIsAnErrorAndItsPartnerIsNotCompared) {
   FileSet set = Written({{{u"a"}, {u"1"}, {u"x"}, {u"1"}}});
   set[kFkk].reset();
   SetCheck check = CheckWordLists(set);
-  ASSERT_EQ(check.findings.size(), 1u);
-  EXPECT_EQ(FormatFinding(check.findings[0]), "FKK.txt: error: the list is missing or cannot be read");
+  ASSERT_EQ(check.findings.Kept().size(), 1u);
+  EXPECT_EQ(FormatFinding(check.findings.Kept()[0]), "FKK.txt: error: the list is missing or cannot be read");
   EXPECT_FALSE(check.lineCounts[kFkk]);
 }
 

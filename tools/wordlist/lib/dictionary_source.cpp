@@ -1,12 +1,13 @@
-#include "dictionary/dictionary_source.h"
+#include "tools/wordlist/lib/dictionary_source.h"
 
 #include <cstdio>
 #include <optional>
+#include <unordered_map>
 
 #include "dictionary/word_list_reader.h"
-#include "dictionary/word_list_writer.h"
+#include "tools/wordlist/lib/word_list_writer.h"
 
-namespace dictionary {
+namespace wordlist {
 namespace {
 
 constexpr std::u16string_view kMeaningSeparator = u"\u060C ";  // Arabic comma and a space
@@ -69,32 +70,41 @@ std::optional<std::string> HeadwordFault(std::u16string_view headword) {
 }
 
 // One line's entry, or what is wrong with it. Blank and comment lines give neither.
-std::optional<std::string> ParseLine(std::u16string_view line, std::size_t number,
-                                     std::vector<SourceEntry>& entries) {
-  if (IsBlank(line) || line.front() == u'#') return std::nullopt;
+struct LineFault {
+  Fault fault;
+  std::string message;
+};
+
+std::optional<LineFault> ParseLine(std::u16string_view line, SourceEntry& entry) {
   for (char16_t c : line)
     if ((c < 0x20 && c != u'\t') || c == 0x7F)
-      return "the line has the control character U+" + Hex(c, 4) + ", which has no place in an entry";
+      return LineFault{Fault::ControlCharacter,
+                       "the line has the control character U+" + Hex(c, 4) + ", which has no place in an entry"};
   std::size_t tab = line.find(u'\t');
-  if (tab == line.npos) return "no TAB between the Kurdish headword and its Persian meaning";
+  if (tab == line.npos)
+    return LineFault{Fault::NoTab, "no TAB between the Kurdish headword and its Persian meaning"};
   if (line.find(u'\t', tab + 1) != line.npos)
-    return "more than one TAB; an entry is the Kurdish headword, one TAB, then the Persian meaning";
+    return LineFault{Fault::ExtraTab,
+                     "more than one TAB; an entry is the Kurdish headword, one TAB, then the Persian meaning"};
 
-  SourceEntry entry;
   entry.headword = line.substr(0, tab);
-  entry.line = number;
-  if (auto fault = HeadwordFault(entry.headword)) return fault;
-  if (auto fault = SplitMeaning(line.substr(tab + 1), entry.meanings)) return fault;
-  entries.push_back(std::move(entry));
+  if (auto fault = HeadwordFault(entry.headword)) return LineFault{Fault::BadHeadword, *fault};
+  if (auto fault = SplitMeaning(line.substr(tab + 1), entry.meanings)) return LineFault{Fault::BadMeaning, *fault};
   return std::nullopt;
 }
 
 }  // namespace
 
-DictionarySource ParseDictionarySource(std::span<const std::byte> bytes) {
-  DictionarySource source;
+std::string DictionarySource::PlaceOf(const SourceEntry& entry) const {
+  return files[entry.file] + ":" + std::to_string(entry.line);
+}
+
+void ParseSourceFile(std::string_view name, std::span<const std::byte> bytes, DictionarySource& source,
+                     FindingLog& log) {
+  const auto fileIndex = static_cast<std::uint32_t>(source.files.size());
+  source.files.emplace_back(name);
   std::size_t mark = 0;
-  if (DetectEncoding(bytes, &mark) == Encoding::Utf8) bytes = bytes.subspan(mark);
+  if (dictionary::DetectEncoding(bytes, &mark) == dictionary::Encoding::Utf8) bytes = bytes.subspan(mark);
 
   std::u16string line;
   std::size_t pos = 0;
@@ -107,19 +117,34 @@ DictionarySource ParseDictionarySource(std::span<const std::byte> bytes) {
     pos = stop + 1;
 
     std::size_t badByte = 0;
-    if (!DecodeUtf8Strict(raw, line, &badByte)) {
-      source.problems.push_back(
-          {number, "byte " + std::to_string(badByte + 1) + " of the line (0x" +
-                       Hex(static_cast<unsigned>(raw[badByte]), 2) + ") is not valid UTF-8; save the file as UTF-8"});
+    if (!dictionary::DecodeUtf8Strict(raw, line, &badByte)) {
+      log.Add({std::string(name), number, Severity::Error, Fault::SourceNotUtf8,
+               "byte " + std::to_string(badByte + 1) + " of the line (0x" +
+                   Hex(static_cast<unsigned>(raw[badByte]), 2) + ") is not valid UTF-8; save the file as UTF-8"});
       continue;
     }
-    if (auto fault = ParseLine(line, number, source.entries)) source.problems.push_back({number, *fault});
+    if (IsBlank(line) || line.front() == u'#') continue;
+    SourceEntry entry;
+    entry.file = fileIndex;
+    entry.line = number;
+    if (auto fault = ParseLine(line, entry)) {
+      log.Add({std::string(name), number, Severity::Error, fault->fault, std::move(fault->message)});
+      continue;
+    }
+    source.entries.push_back(std::move(entry));
   }
-  return source;
 }
 
-std::string FormatSourceProblem(std::string_view fileName, const SourceProblem& problem) {
-  return std::string(fileName) + " line " + std::to_string(problem.line) + ": error: " + problem.message;
+void ReportDuplicateHeadwords(const DictionarySource& source, FindingLog& log) {
+  std::unordered_map<std::u16string_view, const SourceEntry*> first;
+  first.reserve(source.entries.size());
+  for (const auto& entry : source.entries) {
+    auto [at, added] = first.emplace(entry.headword, &entry);
+    if (added) continue;
+    log.Add({source.files[entry.file], entry.line, Severity::Error, Fault::DuplicateHeadword,
+             "the headword \"" + Utf8(entry.headword) + "\" is defined twice: " + source.PlaceOf(*at->second) +
+                 " and " + source.PlaceOf(entry) + "; give it one line with all its meanings"});
+  }
 }
 
-}  // namespace dictionary
+}  // namespace wordlist

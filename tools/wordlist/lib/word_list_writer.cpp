@@ -1,8 +1,8 @@
-#include "dictionary/word_list_writer.h"
+#include "tools/wordlist/lib/word_list_writer.h"
 
 #include <stdexcept>
 
-namespace dictionary {
+namespace wordlist {
 namespace {
 
 constexpr std::string_view kMark = "\xEF\xBB\xBF";
@@ -100,4 +100,4 @@ WordListFiles WriteWordLists(const WordListLines& lists) {
   return files;
 }
 
-}  // namespace dictionary
+}  // namespace wordlist
