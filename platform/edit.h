@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/control.h"
+#include "platform/gdi.h"
 
 namespace platform {
 
@@ -20,9 +21,22 @@ class TEdit : public TControl {
   void SetSelStart(int position);  // caret there, nothing selected
   int SelLength() const;
 
+  // The alert look: the text in red on a light red ground, the way a browser's find
+  // bar shows that nothing matches; off, the usual look.
+  void SetAlert(bool alert);
+  bool Alert() const { return alert_; }
+
   std::function<void()> onChange;
 
   void HandleCommand(WORD code) override;
+  HBRUSH HandleColour(HDC dc) override;
+
+  static constexpr COLORREF kAlertText = RGB(200, 0, 0);
+  static constexpr COLORREF kAlertBackground = RGB(255, 210, 210);
+
+ private:
+  bool alert_ = false;
+  ScopedBrush alertBrush_;
 };
 
 class TMemo : public TControl {
