@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev zlib1g-dev
   wine64 xvfb xauth x11-utils imagemagick
   fonts-dejavu-core python3
+  unicode-data
 )
 
 missing=()

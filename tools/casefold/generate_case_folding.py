@@ -7,9 +7,13 @@ Multilingual Plane as well, sorted by code point. The search relies on two facts
 data, checked here: no character of the Basic Multilingual Plane folds to one beyond
 it, and a character beyond it folds to one with the same high surrogate.
 
-usage: generate_case_folding.py [CaseFolding.txt] OUTPUT_HEADER
+usage: generate_case_folding.py [--check] [CaseFolding.txt] HEADER
        (the input defaults to /usr/share/unicode/CaseFolding.txt)
+
+--check writes nothing: exit status 0 when HEADER is what the tool would write, 1 when
+it is not, and 77 (a skipped test) when there is no CaseFolding.txt to compare with.
 """
+import os
 import re
 import sys
 
@@ -76,17 +80,33 @@ def header(version, pairs):
     ])
 
 
+SKIPPED = 77
+
+
 def main(argv):
-    if len(argv) == 2:
-        source, output = DEFAULT_INPUT, argv[1]
-    elif len(argv) == 3:
-        source, output = argv[1], argv[2]
+    args = argv[1:]
+    checking = bool(args) and args[0] == "--check"
+    if checking:
+        args = args[1:]
+    if len(args) == 1:
+        source, output = DEFAULT_INPUT, args[0]
+    elif len(args) == 2:
+        source, output = args
     else:
         sys.exit(__doc__)
+    if checking and not os.path.exists(source):
+        print(f"skipped: no {source} (Debian package unicode-data)")
+        sys.exit(SKIPPED)
     version, pairs = read_simple_folding(source)
     check(pairs)
+    text = header(version, pairs)
+    if checking:
+        with open(output, encoding="utf-8", newline="") as committed:
+            if committed.read() != text:
+                sys.exit(f"{output} is not what {source} gives: run {argv[0]} {output}")
+        return
     with open(output, "w", encoding="utf-8", newline="\n") as out:
-        out.write(header(version, pairs))
+        out.write(text)
 
 
 if __name__ == "__main__":
