@@ -145,7 +145,7 @@ Match FindHeadword(const dictionary::LineStore& items, std::u16string_view text,
 
   if (length == 0) return {Match::Kind::NothingToSeek, kNoMatch};
   if (int found = FindLoosely(items, folded, length, start); found != kNoMatch) return {Match::Kind::Folded, found};
-  return {Match::Kind::None, kNoMatch};
+  return {Match::Kind::NotFound, kNoMatch};
 }
 
 }  // namespace lookup

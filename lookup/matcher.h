@@ -27,7 +27,7 @@ struct Match {
   enum class Kind {
     Exact,          // index begins with the text
     Folded,         // index begins with the text only as the folded search compares
-    None,           // the text begins no item
+    NotFound,       // the text begins no item
     NothingToSeek,  // the text is empty, or holds nothing but ignored marks
   };
   Kind kind = Kind::NothingToSeek;
@@ -35,7 +35,7 @@ struct Match {
 
   bool Found() const { return index != kNoMatch; }
   // The text has something to seek and begins no headword.
-  bool Missed() const { return kind == Kind::None; }
+  bool Missed() const { return kind == Kind::NotFound; }
 };
 
 constexpr std::size_t kLocalLength = 256;

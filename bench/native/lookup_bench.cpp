@@ -67,9 +67,9 @@ void LookupFoldedNearEnd(benchmark::State& state) {
   while (i > 0 && TypedOnAPersianKeyboard(items[i]) == items[i]) --i;
   Lookup(state, TypedOnAPersianKeyboard(items[i]), Kind::Folded);
 }
-void LookupMissExactThenFolded(benchmark::State& state) { Lookup(state, u"\u0626\u0627x", Kind::None); }
+void LookupMissExactThenFolded(benchmark::State& state) { Lookup(state, u"\u0626\u0627x", Kind::NotFound); }
 void LookupMillionCharacterPaste(benchmark::State& state) {
-  Lookup(state, u"\u0626\u0627" + std::u16string(999'998, u'\u0648'), Kind::None);
+  Lookup(state, u"\u0626\u0627" + std::u16string(999'998, u'\u0648'), Kind::NotFound);
 }
 
 BENCHMARK(LookupNearTop)->Unit(benchmark::kMicrosecond);

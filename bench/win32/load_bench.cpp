@@ -144,7 +144,7 @@ int wmain() {
               ordinary / create);
   std::printf("    of which reading kfk %.2f ms, kff %.2f ms; one repaint of the list with its scroll bar %.2f ms\n",
               readKfk, readKff, repaint);
-  std::printf("  lookup that finds nothing, ours (exact, then folded) %8.4f ms  (answer %d)\n", findOurs, ours);
+  std::printf("  lookup that finds nothing, ours              %8.4f ms  (answer %d; exact, then folded)\n", findOurs, ours);
   std::printf("  LB_FINDSTRING that finds nothing             %8.4f ms  (answer %d) -> ours is %.0fx faster\n",
               findStandard, theirs, findStandard / findOurs);
   std::fflush(stdout);

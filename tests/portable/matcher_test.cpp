@@ -55,38 +55,38 @@ const Case kCases[] = {
     {"WrapsRoundToTheTop", {u"ab", u"x", u"y"}, u"a", 1, 0, Kind::Exact},
     {"EndsAtStartItself", {u"x", u"ab", u"y"}, u"a", 1, 1, Kind::Exact},
     {"ExactItemHasNoPrecedence", {u"x", u"abc", u"ab"}, u"ab", 0, 1, Kind::Exact},
-    {"NoMatch", {u"ab", u"cd"}, u"e", 0, -1, Kind::None},
-    {"PrefixLongerThanEveryItem", {u"ab", u"abc"}, u"abcd", 0, -1, Kind::None},
+    {"NoMatch", {u"ab", u"cd"}, u"e", 0, -1, Kind::NotFound},
+    {"PrefixLongerThanEveryItem", {u"ab", u"abc"}, u"abcd", 0, -1, Kind::NotFound},
     {"EmptyItemsNeverMatch", {u"", u"", u"a"}, u"a", 0, 2, Kind::Exact},
     {"RepeatedHeadwordsFirstOfRun", {u"x", u"ab", u"ab", u"ab"}, u"ab", 0, 1, Kind::Exact},
     {"EmptyTextSeeksNothing", {u"ab", u"abc"}, u"", 0, -1, Kind::NothingToSeek},
     {"StartBeyondEndSearchesFromTop", {u"ab", u"abc"}, u"ab", 7, 0, Kind::Exact},
-    {"EmptyList", {}, u"a", 0, -1, Kind::None},
+    {"EmptyList", {}, u"a", 0, -1, Kind::NotFound},
     // Letter case, by simple case folding.
     {"CaseIgnoredAscii", {u"x", u"Hello"}, u"hEL", 0, 1, Kind::Exact},
     {"CaseIgnoredLatin1", {u"x", u"\u00C9t\u00E9"}, u"\u00E9T\u00C9", 0, 1, Kind::Exact},
-    {"MultiplicationSignIsNotALetter", {u"x", u"\u00F7"}, u"\u00D7", 0, -1, Kind::None},
-    {"LatinExtended", {u"x", u"\u0100b\u0101d"}, u"\u0101B\u0100", 0, 1, Kind::Exact},                 // Ābād
-    {"YWithDiaeresis", {u"x", u"\u0178"}, u"\u00FF", 0, 1, Kind::Exact},                                 // Ÿ ÿ
+    {"MultiplicationSignIsNotALetter", {u"x", u"\u00F7"}, u"\u00D7", 0, -1, Kind::NotFound},
+    {"LatinExtended", {u"x", u"\u0100b\u0101d"}, u"\u0101B\u0100", 0, 1, Kind::Exact},  // Ābād
+    {"YWithDiaeresis", {u"x", u"\u0178"}, u"\u00FF", 0, 1, Kind::Exact},  // Ÿ ÿ
     {"GreekFinalSigma", {u"x", u"\u03A3\u039F\u03A6\u039F\u03A3"}, u"\u03C3\u03BF\u03C6\u03BF\u03C2", 0, 1, Kind::Exact},
     {"Cyrillic", {u"x", u"\u041C\u043E\u0441\u043A\u0432\u0430"}, u"\u043C\u041E\u0421\u041A", 0, 1, Kind::Exact},
     {"KelvinSign", {u"x", u"\u212A"}, u"k", 0, 1, Kind::Exact},
     {"LongS", {u"x", u"\u017Fa"}, u"SA", 0, 1, Kind::Exact},
     {"CapitalSharpS", {u"x", u"\u1E9E"}, u"\u00DF", 0, 1, Kind::Exact},
-    {"DottedCapitalIHasNoSimpleFolding", {u"x", u"\u0130"}, u"i", 0, -1, Kind::None},
+    {"DottedCapitalIHasNoSimpleFolding", {u"x", u"\u0130"}, u"i", 0, -1, Kind::NotFound},
     // Characters beyond the Basic Multilingual Plane, written as surrogate pairs.
     {"SurrogatePair", {u"x", u"\U0001F600\u0626\u0627"}, u"\U0001F600", 0, 1, Kind::Exact},
     {"CaseBeyondTheBmp", {u"x", u"\U00010428\U0001042F"}, u"\U00010400\U00010407", 0, 1, Kind::Exact},  // Deseret
     {"CaseBeyondTheBmpInTheFoldedSearch", {u"x", u"\U00010428\u06D5"}, u"\U00010400\u0647", 0, 1, Kind::Folded},
     {"SurrogatePairInTheFoldedSearch", {u"x", u"\U0001F600\u0626\u0627\u0626\u06D5"}, u"\U0001F600\u0626\u0627\u0626\u0647",
      0, 1, Kind::Folded},
-    {"OtherPairIsNoMatch", {u"x", u"\U0001F600"}, u"\U0001F601", 0, -1, Kind::None},
+    {"OtherPairIsNoMatch", {u"x", u"\U0001F600"}, u"\U0001F601", 0, -1, Kind::NotFound},
     {"LoneSurrogatesCompareAsTheyAre", {u"x", kLoneHigh + u"a" + kLoneLow}, kLoneHigh + u"A" + kLoneLow, 0, 1, Kind::Exact},
     // Runs of spaces against spaces and non-joiners.
     {"TwoTypedSpacesForNonJoinerAndSpace", {u"x", u"a\u200C b"}, u"a  b", 0, 1, Kind::Folded},
     {"TypedSpacesEndingTheText", {u"x", u"a\u200C b"}, u"a  ", 0, 1, Kind::Folded},
-    {"TooManyTypedSpaces", {u"x", u"a\u200C b"}, u"a   ", 0, -1, Kind::None},
-    {"EveryHeadwordSpaceMustBeTyped", {u"x", u"a  b"}, u"a b", 0, -1, Kind::None},
+    {"TooManyTypedSpaces", {u"x", u"a\u200C b"}, u"a   ", 0, -1, Kind::NotFound},
+    {"EveryHeadwordSpaceMustBeTyped", {u"x", u"a  b"}, u"a b", 0, -1, Kind::NotFound},
     {"NonJoinerAtTheStartOfAHeadword", {u"x", u"\u200Cab"}, u" a", 0, 1, Kind::Folded},
     {"MarksAtTheStartOfAHeadword", {u"x", u"\u064Eab"}, u"ab", 0, 1, Kind::Folded},
 };
@@ -155,7 +155,7 @@ const FixtureCase kKurdishCases[] = {
     {"TypedTatweel", u"\u06A9\u0640\u0648\u0631\u062F\u06CC", 0, 6, Kind::Folded},  // کـوردی
     {"TypedJoiner", u"\u06A9\u200D\u0648\u0631\u062F\u06CC", 0, 6, Kind::Folded},  // ک<ZWJ>وردی
     {"TypedNonJoiner", u"\u06A9\u200C\u0648\u0631\u062F\u06CC", 0, 6, Kind::Folded},  // ک<ZWNJ>وردی
-    {"NoHeadword", u"\u0626\u0627x", 0, -1, Kind::None},  // ئاx
+    {"NoHeadword", u"\u0626\u0627x", 0, -1, Kind::NotFound},  // ئاx
     {"EmptyText", u"", 0, -1, Kind::NothingToSeek},
     {"OnlyIgnoredMarks", u"\u064E\u0640\u200C", 0, -1, Kind::NothingToSeek},  // َـ<ZWNJ>
 };
@@ -174,13 +174,13 @@ const FixtureCase kPersianCases[] = {
     {"NonJoinerTypedIsExact", u"\u06A9\u062A\u0627\u0628\u200C\u0641", 0, 4, Kind::Exact},  // کتاب<ZWNJ>ف
     {"SpaceForNonJoinerInAnotherWord", u"\u0645\u06CC \u062F\u0627\u0646\u0645", 0, 5, Kind::Folded},  // می دانم
     {"NothingForNonJoinerInAnotherWord", u"\u0645\u06CC\u062F\u0627\u0646\u0645", 0, 5, Kind::Folded},  // میدانم
-    {"HeadwordSpaceIsNotIgnored", u"\u06A9\u062A\u0627\u0628\u062F", 0, -1, Kind::None},  // کتابد
+    {"HeadwordSpaceIsNotIgnored", u"\u06A9\u062A\u0627\u0628\u062F", 0, -1, Kind::NotFound},  // کتابد
     {"ExactHitLaterBeatsFoldedHitEarlier", u"\u06A9\u062A\u0627\u0628\u062E", 0, 11, Kind::Exact},  // کتابخ
     {"FoldedSearchKeepsTheOrder", u"\u0643\u062A\u0627\u0628 ", 0, 3, Kind::Folded},  // كتاب<space>
     {"FoldedSearchWrapsRound", u"\u0643\u062A\u0627\u0628 \u0641", 5, 4, Kind::Folded},  // كتاب ف
     {"FoldedSearchFromTheTopReachesItemZero", u"\u0627\u0628", -1, 0, Kind::Folded},  // اب
     {"FoldedSearchEndsAtTheStartItself", u"\u0643\u062A\u0627\u0628 \u0641", 4, 4, Kind::Folded},  // كتاب ف
-    {"MissingWordFindsNoNeighbour", u"\u0645\u062B\u0627\u0644", 0, -1, Kind::None},  // مثال
+    {"MissingWordFindsNoNeighbour", u"\u0645\u062B\u0627\u0644", 0, -1, Kind::NotFound},  // مثال
 };
 
 void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.name; }
@@ -199,7 +199,7 @@ void Expect(const LineStore& list, const FixtureCase& c) {
   EXPECT_EQ(match.index, c.expected);
   EXPECT_EQ(match.kind, c.kind);
   EXPECT_EQ(match.Found(), c.expected >= 0);
-  EXPECT_EQ(match.Missed(), c.kind == Kind::None);
+  EXPECT_EQ(match.Missed(), c.kind == Kind::NotFound);
 }
 
 TEST_P(KurdishHeadwords, TypedTextSelects) { Expect(StoreOf(kKurdish), GetParam()); }
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PersianHeadwords, testing::ValuesIn(kPersianCase
 TEST(FindHeadword, MillionCharacterTextCompletes) {
   LineStore s = Store({u"a", u"aa", u"b"});
   std::u16string huge(1'000'000, u'a');
-  EXPECT_EQ(FindHeadword(s, huge, 0).kind, Kind::None);
+  EXPECT_EQ(FindHeadword(s, huge, 0).kind, Kind::NotFound);
   EXPECT_EQ(FindHeadword(s, huge.substr(0, 2), 0).index, 1);
 }
 
@@ -227,7 +227,7 @@ TEST(FindHeadword, LongTextsFoldedBeyondTheLocalBuffer) {
   std::u16string typed;
   for (std::size_t i = 0; i < n; ++i) typed += u"\u0647\u064E";
   EXPECT_EQ(FindHeadword(s, typed, 0).index, 1);
-  EXPECT_EQ(FindHeadword(s, typed + u"\u0647", 0).kind, Kind::None);
+  EXPECT_EQ(FindHeadword(s, typed + u"\u0647", 0).kind, Kind::NotFound);
 }
 
 }  // namespace
