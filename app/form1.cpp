@@ -135,7 +135,7 @@ void TForm1::rb2Click() {
 // ---- Lookup and browsing ----
 
 lookup::Match TForm1::FindSearchText() {
-  const lookup::Match match = lst1.FindString(0, edt1.Text());
+  const lookup::Match match = lst1.FindString(0, edt1.TextView());
   edt1.SetAlert(match.Missed());
   return match;
 }

@@ -49,6 +49,8 @@ class TControl {
   TControl(TForm& parent, const wchar_t* windowClass, DWORD style, DWORD exStyle, const ControlArgs& args);
 
   std::u16string ReadText() const;
+  // Into a string kept for it: no allocation while the string's capacity suffices.
+  void ReadText(std::u16string& text) const;
   void WriteText(const std::u16string& text);
 
  private:

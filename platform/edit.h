@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/control.h"
 #include "platform/gdi.h"
@@ -14,6 +15,12 @@ class TEdit : public TControl {
   TEdit(TForm& parent, const ControlArgs& args);
 
   std::u16string Text() const { return ReadText(); }
+  // The text without a copy of its own, valid until the next call: read into a
+  // buffer the box keeps, so that looking up what is typed allocates nothing.
+  std::u16string_view TextView() const {
+    ReadText(textBuffer_);
+    return textBuffer_;
+  }
   // Replacing the text with a different one raises onChange before this returns;
   // the same text again is no change.
   void SetText(const std::u16string& text);
@@ -35,6 +42,7 @@ class TEdit : public TControl {
   static constexpr COLORREF kAlertBackground = RGB(255, 210, 210);
 
  private:
+  mutable std::u16string textBuffer_;
   bool alert_ = false;
   ScopedBrush alertBrush_;
 };
