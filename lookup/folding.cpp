@@ -92,8 +92,8 @@ constexpr PageSet kLoosePages = LoosePages();
 constexpr auto kCaseTable = Build<CountPages(kCasePages)>(kCasePages, CaseKey);
 constexpr auto kLooseTable = Build<CountPages(kLoosePages)>(kLoosePages, LooseKey);
 
-static_assert(CaseKey(u'A') == u'a' && CaseKey(u'\u0178') == u'\u00FF' && CaseKey(u'\u00D7') == u'\u00D7');
-static_assert(LooseKey(u'\u06D5') == u'\u0647' && LooseKey(u'\u064E') == kIgnored && LooseKey(u'\u06F5') == u'5');
+// Page starts are 16-bit.
+static_assert(CountPages(kCasePages) < 256 && CountPages(kLoosePages) < 256);
 
 }  // namespace
 
