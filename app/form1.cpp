@@ -122,20 +122,28 @@ void TForm1::rb1Click() {
   if (persianToKurdish != 1) return;
   LoadPair(dictionary::Direction::KurdishToPersian);
   persianToKurdish = 0;
+  FindSearchText();  // nothing is selected; only the search box shows whether its text is in the new list
 }
 
 void TForm1::rb2Click() {
   if (persianToKurdish != 0) return;
   LoadPair(dictionary::Direction::PersianToKurdish);
   persianToKurdish = 1;
+  FindSearchText();
 }
 
 // ---- Lookup and browsing ----
 
+lookup::Match TForm1::FindSearchText() {
+  const lookup::Match match = lst1.FindString(0, edt1.TextView());
+  edt1.SetAlert(match.Missed());
+  return match;
+}
+
 void TForm1::edt1Change() {
-  int found = lst1.FindString(0, edt1.Text());
-  if (found < 0) return;
-  lst1.SetItemIndex(found);
+  const lookup::Match match = FindSearchText();
+  if (!match.Found()) return;
+  lst1.SetItemIndex(match.index);
   mmo1.SetText(fawords->Strings(lst1.ItemIndex()));
 }
 

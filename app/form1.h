@@ -96,6 +96,9 @@ class TForm1 : public platform::TForm {
 
  private:
   void LoadPair(dictionary::Direction direction);
+  // Looks the search text up in the headword list and shows in the search box whether
+  // it begins any headword.
+  lookup::Match FindSearchText();
   void AppendLetter(char16_t letter);
 
   platform::THints hints_;

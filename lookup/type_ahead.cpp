@@ -1,6 +1,6 @@
 #include "lookup/type_ahead.h"
 
-#include "lookup/prefix_find.h"
+#include "lookup/matcher.h"
 
 namespace lookup {
 namespace {
@@ -37,9 +37,9 @@ std::optional<int> TypeAhead::Type(char16_t ch, std::uint32_t nowMs, const dicti
   }
 
   if (prefix_.empty()) return 0;
-  int found = FindPrefix(items, prefix_, -1);
-  if (found == kNoMatch) return std::nullopt;
-  return found;
+  const Match match = FindHeadword(items, prefix_, -1);
+  if (!match.Found()) return std::nullopt;
+  return match.index;
 }
 
 }  // namespace lookup

@@ -1,8 +1,8 @@
 #pragma once
 // Type-ahead of the headword list: the characters typed into the list since the last
-// pause of kPauseMs or more form a prefix, and the first item from the top that
-// begins with it is selected. The clock is passed in, so the pause rule can be
-// tested without waiting.
+// pause of kPauseMs or more form a prefix, and the first item from the top that the
+// search box's matcher finds for it (exact, then folded) is selected. The clock is
+// passed in, so the pause rule can be tested without waiting.
 
 #include <cstdint>
 #include <optional>

@@ -42,11 +42,16 @@ void TControl::BringToFront() {
 }
 
 std::u16string TControl::ReadText() const {
+  std::u16string text;
+  ReadText(text);
+  return text;
+}
+
+void TControl::ReadText(std::u16string& text) const {
   int length = GetWindowTextLengthW(window_);
-  std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
+  text.resize(static_cast<std::size_t>(length) + 1);
   int got = GetWindowTextW(window_, reinterpret_cast<wchar_t*>(text.data()), length + 1);
   text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
-  return text;
 }
 
 void TControl::WriteText(const std::u16string& text) { SetWindowTextW(window_, Wide(text)); }

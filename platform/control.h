@@ -35,9 +35,12 @@ class TControl {
   // controls that are no tab stops).
   void BringToFront();
 
-  // Notifications from the parent window (WM_COMMAND, WM_DRAWITEM).
+  // Notifications from the parent window (WM_COMMAND, WM_DRAWITEM, WM_CTLCOLOREDIT).
   virtual void HandleCommand(WORD /*code*/) {}
   virtual void HandleDrawItem(const DRAWITEMSTRUCT& /*item*/) {}
+  // WM_CTLCOLOREDIT: sets dc's colours and answers the brush for the control's
+  // background, or null for the system's look.
+  virtual HBRUSH HandleColour(HDC /*dc*/) { return nullptr; }
 
   // The control whose window this is, or null for windows of no control.
   static TControl* FromHandle(HWND window);
@@ -46,6 +49,8 @@ class TControl {
   TControl(TForm& parent, const wchar_t* windowClass, DWORD style, DWORD exStyle, const ControlArgs& args);
 
   std::u16string ReadText() const;
+  // Into a string kept for it: no allocation while the string's capacity suffices.
+  void ReadText(std::u16string& text) const;
   void WriteText(const std::u16string& text);
 
  private:

@@ -9,8 +9,22 @@ DWORD ReadingStyle(const ControlArgs& args) { return args.rightToLeft ? WS_EX_RT
 
 TEdit::TEdit(TForm& parent, const ControlArgs& args)
     : TControl(parent, L"EDIT", ES_AUTOHSCROLL | (args.rightToLeft ? ES_RIGHT : 0),
-               WS_EX_CLIENTEDGE | ReadingStyle(args), args) {
+               WS_EX_CLIENTEDGE | ReadingStyle(args), args),
+      alertBrush_(CreateSolidBrush(kAlertBackground)) {
   SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);  // no length limit
+}
+
+void TEdit::SetAlert(bool alert) {
+  if (alert == alert_) return;
+  alert_ = alert;
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+HBRUSH TEdit::HandleColour(HDC dc) {
+  if (!alert_) return nullptr;
+  SetTextColor(dc, kAlertText);
+  SetBkColor(dc, kAlertBackground);
+  return alertBrush_.Get();
 }
 
 void TEdit::SetText(const std::u16string& text) {

@@ -142,6 +142,10 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       InvalidateRect(window_, nullptr, FALSE);
       break;
+    case WM_CTLCOLOREDIT:
+      if (TControl* control = TControl::FromHandle(reinterpret_cast<HWND>(lParam)))
+        if (HBRUSH brush = control->HandleColour(reinterpret_cast<HDC>(wParam))) return reinterpret_cast<LRESULT>(brush);
+      break;
     case WM_CTLCOLORSTATIC: {
       // Radio buttons show the backdrop behind them instead of a box of their own.
       HWND child = reinterpret_cast<HWND>(lParam);

@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include "lookup/prefix_find.h"
 #include "platform/form.h"
 #include "platform/gdi.h"
 #include "platform/portable/error.h"
@@ -104,8 +103,8 @@ LRESULT TListBox::CopyText(WPARAM index, LPARAM buffer) const {
   return static_cast<LRESULT>(text.size());
 }
 
-int TListBox::FindString(int start, std::u16string_view prefix) const {
-  return lookup::FindPrefix(items_, prefix, start);
+lookup::Match TListBox::FindString(int start, std::u16string_view text) const {
+  return lookup::FindHeadword(items_, text, start);
 }
 
 void TListBox::HandleCommand(WORD code) {

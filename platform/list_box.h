@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "dictionary/line_store.h"
+#include "lookup/matcher.h"
 #include "lookup/type_ahead.h"
 #include "platform/control.h"
 #include "platform/list_accessible.h"
@@ -31,8 +32,9 @@ class TListBox : public TControl {
   void SetItemIndex(int index);
   // Selects as the user would: the selection event follows.
   void SelectAsUser(int index);
-  // First item at or after start+1 (wrapping round) that begins with prefix, or -1.
-  int FindString(int start, std::u16string_view prefix) const;
+  // The item for a typed text, searched from start+1 on, wrapping round (exact, then
+  // folded: lookup/matcher.h).
+  lookup::Match FindString(int start, std::u16string_view text) const;
 
   // The selection event: selection changed by the user or by the type-ahead.
   std::function<void()> onClick;

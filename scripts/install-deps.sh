@@ -10,6 +10,7 @@ packages=(
   wine64 xvfb xauth x11-utils imagemagick
   fonts-dejavu-core fonts-dejavu-extra python3
   myspell-fa
+  unicode-data
 )
 
 missing=()

@@ -1,14 +1,21 @@
-// One lookup over the full-size Kurdish headword list: a hit near the top, a hit near
-// the end, a miss (a full pass, the worst case), and a pasted million-character text.
+// One lookup over the full-size Kurdish headword list, as the search box makes it
+// (exact search, then folded): a hit near the top, hits near the end (exact and
+// folded), a text that both searches miss (two full passes, the worst case), and a
+// pasted million-character text. Each reports the heap allocations per lookup.
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "allocation_count.h"
 #include "tools/wordlist/lib/code_page_1256.h"
 #include "dictionary/word_list_reader.h"
 #include "fullsize_lists.h"
-#include "lookup/prefix_find.h"
+#include "lookup/matcher.h"
 
 namespace {
+
+using Kind = lookup::Match::Kind;
 
 const dictionary::LineStore& Headwords() {
   static const dictionary::LineStore store =
@@ -16,30 +23,59 @@ const dictionary::LineStore& Headwords() {
   return store;
 }
 
-void Lookup(benchmark::State& state, std::u16string prefix) {
+void Lookup(benchmark::State& state, const std::u16string& text, Kind expected) {
   const auto& items = Headwords();
-  int found = 0;
+  lookup::Match match;
+  const std::size_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
-    found = lookup::FindPrefix(items, prefix, 0);
-    benchmark::DoNotOptimize(found);
+    match = lookup::FindHeadword(items, text, 0);
+    benchmark::DoNotOptimize(match);
   }
-  state.counters["index"] = found;
-  state.counters["items"] = static_cast<double>(items.Count());
+  const std::size_t allocations = AllocationCount() - allocationsBefore;
+  if (match.kind != expected) state.SkipWithError("the text did not find what the benchmark is about");
+  state.counters["index"] = match.index;
+  state.counters["allocs_per_lookup"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-void LookupNearTop(benchmark::State& state) { Lookup(state, std::u16string(Headwords()[20])); }
+// A Kurdish headword as typed on a Persian keyboard: each Kurdish letter replaced by
+// the Persian one people type for it.
+std::u16string TypedOnAPersianKeyboard(std::u16string_view headword) {
+  std::u16string typed(headword);
+  for (char16_t& c : typed) {
+    switch (c) {
+      case u'\u06D5': case u'\u06BE': c = u'\u0647'; break;  // ە ھ -> ه
+      case u'\u06CE': c = u'\u06CC'; break;                  // ێ -> ی
+      case u'\u06C6': c = u'\u0648'; break;                  // ۆ -> و
+      case u'\u0695': c = u'\u0631'; break;                  // ڕ -> ر
+      case u'\u06B5': c = u'\u0644'; break;                  // ڵ -> ل
+      case u'\u06A4': c = u'\u0641'; break;                  // ڤ -> ف
+      default: break;
+    }
+  }
+  return typed;
+}
+
+void LookupNearTop(benchmark::State& state) { Lookup(state, std::u16string(Headwords()[20]), Kind::Exact); }
 void LookupNearEnd(benchmark::State& state) {
   const auto& items = Headwords();
-  Lookup(state, std::u16string(items[items.Count() - 20]));
+  Lookup(state, std::u16string(items[items.Count() - 20]), Kind::Exact);
 }
-void LookupMiss(benchmark::State& state) { Lookup(state, u"\u0626\u0627x"); }
+void LookupFoldedNearEnd(benchmark::State& state) {
+  const auto& items = Headwords();
+  // The last headword but a few that is written differently on a Persian keyboard.
+  std::size_t i = items.Count() - 20;
+  while (i > 0 && TypedOnAPersianKeyboard(items[i]) == items[i]) --i;
+  Lookup(state, TypedOnAPersianKeyboard(items[i]), Kind::Folded);
+}
+void LookupMissExactThenFolded(benchmark::State& state) { Lookup(state, u"\u0626\u0627x", Kind::NotFound); }
 void LookupMillionCharacterPaste(benchmark::State& state) {
-  Lookup(state, u"\u0626\u0627" + std::u16string(999'998, u'\u0648'));
+  Lookup(state, u"\u0626\u0627" + std::u16string(999'998, u'\u0648'), Kind::NotFound);
 }
 
 BENCHMARK(LookupNearTop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LookupNearEnd)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LookupMiss)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LookupFoldedNearEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LookupMissExactThenFolded)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LookupMillionCharacterPaste)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

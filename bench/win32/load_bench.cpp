@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "lookup/prefix_find.h"
 #include "platform/application.h"
 #include "platform/resource_stream.h"
 #include "platform/word_list_loader.h"
@@ -122,7 +121,7 @@ int wmain() {
   searchable.Load(items);
   const std::u16string miss = u"\u0626\u0627x";
   int ours = 0, theirs = 0;
-  const double findOurs = MedianMs(kRuns * 20, [&] { ours = form->lst1.FindString(0, miss); });
+  const double findOurs = MedianMs(kRuns * 20, [&] { ours = form->lst1.FindString(0, miss).index; });
   const double findStandard = MedianMs(kRuns, [&] {
     theirs = static_cast<int>(SendMessageW(searchable.window, LB_FINDSTRING, 0, reinterpret_cast<LPARAM>(miss.c_str())));
   });
@@ -145,7 +144,7 @@ int wmain() {
               ordinary / create);
   std::printf("    of which reading kfk %.2f ms, kff %.2f ms; one repaint of the list with its scroll bar %.2f ms\n",
               readKfk, readKff, repaint);
-  std::printf("  lookup that finds nothing, ours              %8.4f ms  (answer %d)\n", findOurs, ours);
+  std::printf("  lookup that finds nothing, ours              %8.4f ms  (answer %d; exact, then folded)\n", findOurs, ours);
   std::printf("  LB_FINDSTRING that finds nothing             %8.4f ms  (answer %d) -> ours is %.0fx faster\n",
               findStandard, theirs, findStandard / findOurs);
   std::fflush(stdout);

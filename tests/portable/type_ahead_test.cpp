@@ -76,6 +76,13 @@ TEST_F(TypeAheadTest, SurrogatePairIsOneCharacter) {
   EXPECT_EQ(ahead.Prefix(), u"");
 }
 
+TEST_F(TypeAheadTest, ReachesAFoldedMatch) {
+  // Heh typed for ae: "ئائه" finds "ئائەمە".
+  for (char16_t c : std::u16string_view(u"\u0626\u0627\u0626")) Type(c, 1000);
+  EXPECT_EQ(Type(u'\u0647', 1100), 1);
+  EXPECT_EQ(Type(u'z', 1200), std::nullopt);
+}
+
 TEST_F(TypeAheadTest, EnterAndEscapeAreAppended) {
   Type(u'a', 1000);
   EXPECT_EQ(Type(u'\r', 1100), std::nullopt);

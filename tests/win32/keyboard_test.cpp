@@ -1,7 +1,7 @@
 // The letter buttons and the slide that shows them.
 
 #include "form_fixture.h"
-#include "lookup/prefix_find.h"
+#include "lookup/matcher.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST_F(KeyboardTest, EachLetterAppendsAtTheEndWhateverTheCaretAndSelection) {
     EXPECT_EQ(form->edt1.SelLength(), 0);
     EXPECT_EQ(GetFocus(), form->edt1.Handle());
     // The lookup ran for the new text.
-    const int found = lookup::FindPrefix(form->lst1.Items(), expected, 0);
+    const int found = lookup::FindHeadword(form->lst1.Items(), expected, 0).index;
     if (found >= 0) {
       EXPECT_EQ(form->lst1.ItemIndex(), found);
       EXPECT_EQ(form->mmo1.Text(), form->Meanings()->Strings(found));
@@ -65,7 +65,7 @@ TEST_F(KeyboardTest, LetterRunsTheLookup) {
   // "ئاو" then "ئاوە": both begin headwords of the shipped list.
   form->edt1.SetText(u"\u0626\u0627\u0648");
   Click(form->btn8);
-  const int found = lookup::FindPrefix(form->lst1.Items(), u"\u0626\u0627\u0648\u06D5", 0);
+  const int found = lookup::FindHeadword(form->lst1.Items(), u"\u0626\u0627\u0648\u06D5", 0).index;
   ASSERT_GE(found, 0);
   EXPECT_EQ(form->lst1.ItemIndex(), found);
 }

@@ -1,7 +1,10 @@
 // Typing into the search box looks up the headword; browsing the list shows meanings.
 
+#include <cstdint>
+#include <vector>
+
 #include "form_fixture.h"
-#include "lookup/prefix_find.h"
+#include "lookup/matcher.h"
 
 namespace {
 
@@ -12,6 +15,45 @@ using testing_support::Type;
 
 const std::u16string kAa = u"\u0626\u0627";          // the first Kurdish headword
 const std::u16string kAaw = u"\u0626\u0627\u0648";   // water
+const std::u16string kFestival = u"\u0626\u0627\u06BE\u06D5\u0646\u06AF";       // "ئاھەنگ"
+const std::u16string kFestivalTyped = u"\u0626\u0627\u0647\u06D5\u0646\u06AF";  // the same with heh for heh doachashmee
+const std::u16string kWaterInPersian = u"\u0622\u0628";                         // "آب": begins no Kurdish headword
+
+// The share of a window's inside that the screen shows in one colour, read until two
+// readings agree (a repaint reaches the display a moment later).
+double ShareOnScreen(HWND window, COLORREF colour) {
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const int width = client.right, height = client.bottom;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+  const std::uint32_t wanted = GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+  double share = -1;
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    UpdateWindow(window);
+    Pump();
+    platform::ScopedGetDC screen(nullptr);
+    platform::ScopedMemoryDC memory(screen);
+    void* bits = nullptr;
+    platform::ScopedBitmap bitmap(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap.Get()) return -1;
+    {
+      platform::ScopedSelectObject select(memory, bitmap.Get());
+      BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY | CAPTUREBLT);
+      GdiFlush();
+    }
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    int matching = 0;
+    for (int i = 0; i < width * height; ++i) matching += (pixels[i] & 0xFFFFFF) == wanted;
+    const double now = static_cast<double>(matching) / (width * height);
+    if (now == share) break;
+    share = now;
+    Sleep(25);
+  }
+  return share;
+}
 
 class LookupTest : public FormTest {
  protected:
@@ -21,7 +63,16 @@ class LookupTest : public FormTest {
     kff = Embedded(u"kff");
   }
   void Backspace() { Type(form->edt1.Handle(), u"\b"); }
-  int Expected(std::u16string_view text) { return lookup::FindPrefix(kfk, text, 0); }
+  int Expected(std::u16string_view text) { return lookup::FindHeadword(kfk, text, 0).index; }
+  // The search box as the screen shows it: tinted (about all of it) or not at all.
+  void ExpectTinted(bool tinted) {
+    EXPECT_EQ(form->edt1.Alert(), tinted);
+    const double share = ShareOnScreen(form->edt1.Handle(), platform::TEdit::kAlertBackground);
+    if (tinted)
+      EXPECT_GT(share, 0.5) << "the search box is not tinted on the screen";
+    else
+      EXPECT_EQ(share, 0) << "the search box is tinted on the screen";
+  }
   std::u16string MeaningOf(int i) { return std::u16string(kff[static_cast<std::size_t>(i)]); }
 
   dictionary::LineStore kfk, kff;
@@ -81,6 +132,46 @@ TEST_F(LookupTest, AfterASwitchTheWholeTextIsLookedUpInTheNewList) {
   EXPECT_EQ(form->lst1.ItemIndex(), 1);
 }
 
+TEST_F(LookupTest, TypingFindsAHeadwordWrittenWithOtherLetters) {
+  Type(form->edt1.Handle(), kFestivalTyped);
+  const int festival = form->lst1.ItemIndex();
+  ASSERT_GE(festival, 0);
+  EXPECT_EQ(kfk[static_cast<std::size_t>(festival)], kFestival);
+  EXPECT_EQ(form->mmo1.Text(), MeaningOf(festival));
+  EXPECT_FALSE(form->edt1.Alert());
+}
+
+TEST_F(LookupTest, SearchBoxIsTintedWhileItsTextBeginsNoHeadword) {
+  SetWindowPos(form->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  Type(form->edt1.Handle(), kAaw);
+  const int water = form->lst1.ItemIndex();
+  ExpectTinted(false);
+  Type(form->edt1.Handle(), u"x");
+  ExpectTinted(true);
+  EXPECT_EQ(form->lst1.ItemIndex(), water) << "the selection stays";
+  EXPECT_EQ(form->mmo1.Text(), MeaningOf(water)) << "the meaning stays";
+  EXPECT_EQ(GetFocus(), form->edt1.Handle());
+  Backspace();  // matches again
+  ExpectTinted(false);
+  Type(form->edt1.Handle(), u"x");
+  for (int i = 0; i < 4; ++i) Backspace();  // empty
+  EXPECT_EQ(form->edt1.Text(), u"");
+  ExpectTinted(false);
+  Type(form->edt1.Handle(), u"\u064E");  // nothing but a vowel mark: nothing to look for
+  EXPECT_FALSE(form->edt1.Alert());
+}
+
+TEST_F(LookupTest, DirectionSwitchLooksAgainWhetherTheTextBeginsAHeadword) {
+  SetWindowPos(form->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  Type(form->edt1.Handle(), kWaterInPersian);
+  ExpectTinted(true);
+  ClickRadio(form->rb2);
+  ExpectTinted(false);
+  EXPECT_EQ(form->lst1.ItemIndex(), -1) << "a switch selects nothing";
+  ClickRadio(form->rb1);
+  ExpectTinted(true);
+}
+
 TEST_F(LookupTest, LookupOfTheSelectedItemDoesNotScroll) {
   if (form->lst1.Count() < 60) GTEST_SKIP() << "needs a list longer than a few screens";
   Type(form->edt1.Handle(), kAa);
@@ -136,11 +227,20 @@ TEST_F(LookupTest, TypeAheadInTheListReachesItemZero) {
   EXPECT_EQ(form->lst1.ItemIndex(), 0);
   EXPECT_EQ(form->mmo1.Text(), MeaningOf(0));
   Type(form->lst1.Handle(), u"\u0648");  // "ئاو"
-  EXPECT_EQ(form->lst1.ItemIndex(), lookup::FindPrefix(kfk, kAaw, -1));
+  EXPECT_EQ(form->lst1.ItemIndex(), lookup::FindHeadword(kfk, kAaw, -1).index);
   Type(form->lst1.Handle(), u"\b");
   EXPECT_EQ(form->lst1.ItemIndex(), 0);
   Type(form->lst1.Handle(), u"\b\b");
   EXPECT_EQ(form->lst1.ItemIndex(), 0) << "an empty prefix selects the first headword";
+}
+
+TEST_F(LookupTest, TypeAheadInTheListFindsAHeadwordWrittenWithOtherLetters) {
+  form->lst1.SetFocus();
+  Type(form->lst1.Handle(), kFestivalTyped.substr(0, 3));  // "ئاه"
+  const int festival = form->lst1.ItemIndex();
+  ASSERT_GE(festival, 0);
+  EXPECT_EQ(kfk[static_cast<std::size_t>(festival)], kFestival);
+  EXPECT_EQ(form->mmo1.Text(), MeaningOf(festival));
 }
 
 TEST_F(LookupTest, TypeAheadWithoutMatchChangesNothing) {
