@@ -7,11 +7,7 @@ namespace {
 
 using testing_support::MessageBoxCatcher;
 using testing_support::Pump;
-
-bool QuitWasRequested() {
-  MSG m;
-  return PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
-}
+using testing_support::QuitWasRequested;
 
 // A left click at a point of a window's client area, as the mouse sends it.
 void ClickAt(HWND window, POINT p) {
