@@ -149,4 +149,23 @@ TEST_F(WindowTest, SystemCloseEndsTheApplicationWithoutAsking) {
   EXPECT_TRUE(QuitWasRequested());
 }
 
+TEST_F(WindowTest, NotificationsFromAWindowNotOursAreIgnored) {
+  // A child window the program did not make, whose user-data slot holds what its maker
+  // put there: nothing of ours may be looked for in it.
+  const HWND stranger = CreateWindowExW(0, L"BUTTON", L"x", WS_CHILD | BS_OWNERDRAW, 0, 0, 10, 10, form->Handle(),
+                                        nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(stranger);
+  SetWindowLongPtrW(stranger, GWLP_USERDATA, 0x10);
+  const LPARAM from = reinterpret_cast<LPARAM>(stranger);
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), from);
+  DRAWITEMSTRUCT item{ODT_BUTTON, 0, 0, ODA_DRAWENTIRE, 0, stranger, GetDC(stranger), {0, 0, 10, 10}, 0};
+  EXPECT_EQ(SendMessageW(form->Handle(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item)), FALSE);
+  ReleaseDC(stranger, item.hDC);
+  EXPECT_EQ(SendMessageW(form->Handle(), WM_CTLCOLORSTATIC, 0, from),
+            DefWindowProcW(form->Handle(), WM_CTLCOLORSTATIC, 0, from));
+  DestroyWindow(stranger);
+  EXPECT_FALSE(QuitWasRequested());
+  EXPECT_EQ(form->mmo1.Text(), u"");
+}
+
 }  // namespace
