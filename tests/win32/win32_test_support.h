@@ -36,20 +36,6 @@ inline void PressKeyboardKey(WORD key, bool shift = false) {
   Pump();
 }
 
-// Types text into a window as WM_CHAR messages, one per UTF-16 code unit.
-inline void Type(HWND window, std::u16string_view text) {
-  for (char16_t c : text) {
-    PostMessageW(window, WM_CHAR, c, 1);
-    Pump();
-  }
-}
-
-inline void PressKey(HWND window, UINT key) {
-  PostMessageW(window, WM_KEYDOWN, key, 1);
-  PostMessageW(window, WM_KEYUP, key, 0xC0000001);
-  Pump();
-}
-
 // Types text on the keyboard, one UTF-16 code unit per key, as an input method does:
 // the focused window gets it as characters through the program's loop.
 inline void TypeOnKeyboard(std::u16string_view text) {
@@ -63,6 +49,25 @@ inline void TypeOnKeyboard(std::u16string_view text) {
     SendInput(2, inputs, sizeof(INPUT));
     Pump();
   }
+}
+
+// Gives a window the keyboard focus, its top-level window first made the active one,
+// so that what the keyboard sends goes to it.
+inline void FocusForKeys(HWND window) {
+  HWND top = GetAncestor(window, GA_ROOT);
+  if (GetForegroundWindow() != top) SetForegroundWindow(top);
+  if (GetFocus() != window) SetFocus(window);
+}
+
+// Types text into a window on the keyboard.
+inline void Type(HWND window, std::u16string_view text) {
+  FocusForKeys(window);
+  TypeOnKeyboard(text);
+}
+
+inline void PressKey(HWND window, UINT key) {
+  FocusForKeys(window);
+  PressKeyboardKey(static_cast<WORD>(key));
 }
 
 // Takes a pending quit request off the queue; true when there was one.
