@@ -39,7 +39,8 @@ class TControl {
   virtual void HandleCommand(WORD /*code*/) {}
   virtual void HandleDrawItem(const DRAWITEMSTRUCT& /*item*/) {}
 
-  // The control whose window this is, or null for windows of no control.
+  // The control whose window this is, or null for any window that is not one of our
+  // controls' (another thread's or process's, or one the system made).
   static TControl* FromHandle(HWND window);
 
  protected:

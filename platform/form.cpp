@@ -26,11 +26,14 @@ void RegisterFormClass(WNDPROC procedure) {
   RegisterClassExW(&wc);
 }
 
-
 int ScreenDensity() {
   ScopedGetDC screen(nullptr);
   return GetDeviceCaps(screen, LOGPIXELSY);
 }
+
+// A minimised or maximised window is not at the size it is given: its restored
+// rectangle is, and the window comes back at that size.
+bool AwayFromItsSize(HWND window) { return IsIconic(window) || IsZoomed(window); }
 
 }  // namespace
 
@@ -92,14 +95,6 @@ TForm::~TForm() {
     DestroyWindow(window_);
   }
 }
-
-namespace {
-
-// A minimised or maximised window is not at the size it is given: its restored
-// rectangle is, and the window comes back at that size.
-bool AwayFromItsSize(HWND window) { return IsIconic(window) || IsZoomed(window); }
-
-}  // namespace
 
 int TForm::Height() const {
   RECT r;

@@ -11,9 +11,9 @@ source "$ROOT/scripts/wine-prefix.sh"
 export WINEPREFIX="$ROOT/build/wineprefix-$density"
 export DAREVOZ_TEST_DENSITY=$density
 
+prepare_wine_prefix
 marker="$WINEPREFIX/density-$density"
 if [ ! -f "$marker" ]; then
-  prepare_wine_prefix
   "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$density" /f >/dev/null 2>&1
   "$WINE" wineboot -r >/dev/null 2>&1
   touch "$marker"
