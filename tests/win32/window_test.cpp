@@ -3,6 +3,8 @@
 #include "app/portable/about_text.h"
 #include "form_fixture.h"
 
+#include <commctrl.h>
+
 namespace {
 
 using testing_support::MessageBoxCatcher;
@@ -166,6 +168,27 @@ TEST_F(WindowTest, NotificationsFromAWindowNotOursAreIgnored) {
   DestroyWindow(stranger);
   EXPECT_FALSE(QuitWasRequested());
   EXPECT_EQ(form->mmo1.Text(), u"");
+}
+
+// Sends the taskbar's re-creation message to the parent while the window goes.
+LRESULT CALLBACK TaskbarCreatedOnDestroy(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR) {
+  if (message == WM_DESTROY) SendMessageW(GetParent(window), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+TEST(WindowLifetime, TrayIconAnswersUntilTheLastControlIsGoneAndGoesWithTheWindow) {
+  auto form = std::make_unique<TForm1>();
+  const HWND owner = form->Handle();
+  // The first control built is the last destroyed; the message it sends then must find
+  // the icon still there, and the icon must still be removed afterwards.
+  SetWindowSubclass(form->edt1.Handle(), TaskbarCreatedOnDestroy, 1, 0);
+  form.reset();
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = owner;
+  data.uID = 1;
+  EXPECT_FALSE(Shell_NotifyIconW(NIM_MODIFY, &data)) << "the icon outlived its window";
 }
 
 }  // namespace
