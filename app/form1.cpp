@@ -18,6 +18,11 @@ RECT ToRect(const platform::Bounds& b) { return {b.left, b.top, b.left + b.width
 
 TForm1::TForm1()
     : TForm(layout::kForm),
+      Show1{u"Show"},
+      Hide1{u"Hide"},
+      About1{u"Exit"},
+      About2{u"About"},
+      trycn1(Handle(), L"TRAYICON", platform::Application ? platform::Application->Title : layout::kForm.caption),
       Image1(layout::kBackground, TextHeight(), kDesignTextHeight),
       edt1(*this, layout::kSearchBox),
       mmo1(*this, layout::kMeaningDisplay),
@@ -40,11 +45,6 @@ TForm1::TForm1()
       Panel3(*this, layout::kKeyboardPanel),
       Image5(layout::kKeyboardPicture, TextHeight(), kDesignTextHeight),
       tmr1(*this, 1),
-      Show1{u"Show"},
-      Hide1{u"Hide"},
-      About1{u"Exit"},
-      About2{u"About"},
-      trycn1(Handle(), L"TRAYICON", platform::Application ? platform::Application->Title : layout::kForm.caption),
       hints_(Handle()) {
   for (platform::TMenuItem* item : {&Show1, &Hide1, &About1, &About2}) pm1.Add(*item);
   trycn1.SetPopupMenu(pm1);
@@ -102,10 +102,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void TForm1::FormCreate() {
   // The meaning list exists before anything can fail, so the handlers always have one.
   fawords = std::make_unique<platform::TStringList>();
-  const auto lists = dictionary::ListsOf(dictionary::Direction::KurdishToPersian);
-  platform::TResourceStream headwords(lists.headwords), meanings(lists.meanings);
-  lst1.LoadFromStream(headwords);
-  fawords->LoadFromStream(meanings);
+  LoadPair(dictionary::Direction::KurdishToPersian);
   keyboardShown = 0;
   persianToKurdish = 0;
 }

@@ -27,6 +27,15 @@ class TForm1 : public platform::TForm {
  public:
   TForm1();
 
+  // The tray icon and its menu come first: the window's messages reach the icon from
+  // the moment the controls begin to be built until the last of them is gone.
+  platform::TMenuItem Show1;
+  platform::TMenuItem Hide1;
+  platform::TMenuItem About1;
+  platform::TMenuItem About2;
+  platform::TPopupMenu pm1;
+  platform::TTrayIcon trycn1;
+
   // The background picture, drawn by the window itself beneath every child.
   platform::TImage Image1;
 
@@ -56,12 +65,6 @@ class TForm1 : public platform::TForm {
   platform::TImage Image5;
 
   platform::TTimer tmr1;
-  platform::TMenuItem Show1;
-  platform::TMenuItem Hide1;
-  platform::TMenuItem About1;
-  platform::TMenuItem About2;
-  platform::TPopupMenu pm1;
-  platform::TTrayIcon trycn1;
 
   void FormCreate();
   void edt1Change();

@@ -36,12 +36,7 @@ int TApplication::Run() {
     if (startup.wShowWindow == SW_SHOWMINNOACTIVE) ShowWindow(main, SW_SHOWMINNOACTIVE);
   }
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    // Tab and arrow navigation between the controls, as in a dialog.
-    if (IsDialogMessageW(main, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) ProcessMessage(message);
   mainForm_.reset();
   return 0;
 }
@@ -55,9 +50,16 @@ void TApplication::ProcessMessages() {
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    ProcessMessage(message);
   }
+}
+
+void TApplication::ProcessMessage(const MSG& message) {
+  HWND main = Application && Application->mainForm_ ? Application->mainForm_->Handle() : nullptr;
+  MSG copy = message;
+  if (main && IsDialogMessageW(main, &copy)) return;
+  TranslateMessage(&copy);
+  DispatchMessageW(&copy);
 }
 
 void TApplication::Minimize() {

@@ -35,9 +35,14 @@ class TApplication {
   // Destroys the main window afterwards. Answers the exit status.
   int Run();
   void Terminate();
-  // Handles the messages waiting for this thread, then returns. A quit request stays
-  // pending for the loop.
+  // Handles the messages waiting for this thread, each as the loop does, then returns.
+  // A quit request stays pending for the loop.
   static void ProcessMessages();
+  // One message as the loop handles it: keys the main window moves its focus with (Tab,
+  // Shift+Tab, the arrows between options) go to its dialog-key handling, which
+  // translates and dispatches the rest of its messages; other windows' messages are
+  // translated and dispatched.
+  static void ProcessMessage(const MSG& message);
   void Minimize();
   // The plain message box: the title as caption, no icon, one OK button (Esc answers it).
   void ShowMessage(std::u16string_view text);

@@ -5,6 +5,13 @@
 #include "platform/form.h"
 
 namespace platform {
+namespace {
+
+// Marks the windows of our controls, with the control as the value. Only windows that
+// carry it are ours: the user-data slot of a window someone else made may hold anything.
+constexpr wchar_t kControlProperty[] = L"Darevoz.TControl";
+
+}  // namespace
 
 TControl::TControl(TForm& parent, const wchar_t* windowClass, DWORD style, DWORD exStyle, const ControlArgs& args)
     : parent_(parent) {
@@ -14,20 +21,22 @@ TControl::TControl(TForm& parent, const wchar_t* windowClass, DWORD style, DWORD
                             parent.Scale(b.top), parent.Scale(b.width), parent.Scale(b.height), parent.Handle(),
                             nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) throw std::runtime_error("cannot create a control window");
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetPropW(window_, kControlProperty, this);
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(parent.Font()), FALSE);
 }
 
 TControl::~TControl() {
   if (IsWindow(window_)) {
     // Notifications sent while the window goes must not reach this half-destroyed object.
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    RemovePropW(window_, kControlProperty);
     DestroyWindow(window_);
   }
 }
 
 TControl* TControl::FromHandle(HWND window) {
-  return window ? reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
+  // A window of another thread or process is never one of ours.
+  if (!window || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return nullptr;
+  return static_cast<TControl*>(GetPropW(window, kControlProperty));
 }
 
 Bounds TControl::BoundsRect() const {

@@ -42,7 +42,8 @@ class TControl {
   // background, or null for the system's look.
   virtual HBRUSH HandleColour(HDC /*dc*/) { return nullptr; }
 
-  // The control whose window this is, or null for windows of no control.
+  // The control whose window this is, or null for any window that is not one of our
+  // controls' (another thread's or process's, or one the system made).
   static TControl* FromHandle(HWND window);
 
  protected:

@@ -1,9 +1,27 @@
 #include "platform/edit.h"
 
+#include <commctrl.h>
+
 namespace platform {
 namespace {
 
+constexpr UINT_PTR kMemoKeysSubclass = 1;
+
 DWORD ReadingStyle(const ControlArgs& args) { return args.rightToLeft ? WS_EX_RTLREADING | WS_EX_RIGHT : 0; }
+
+// A multi-line edit takes every key, and on Escape asks its parent to close, as a
+// dialog box would; for the main window that would end the program. Escape is left to
+// the window's dialog keys instead, which do nothing with it.
+LRESULT CALLBACK MemoKeysProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_GETDLGCODE) {
+    LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+    const auto* key = reinterpret_cast<const MSG*>(lParam);
+    if (key && key->message == WM_KEYDOWN && key->wParam == VK_ESCAPE) code &= ~DLGC_WANTALLKEYS;
+    return code;
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(window, MemoKeysProc, kMemoKeysSubclass);
+  return DefSubclassProc(window, message, wParam, lParam);
+}
 
 }  // namespace
 
@@ -51,7 +69,9 @@ void TEdit::HandleCommand(WORD code) {
 
 TMemo::TMemo(TForm& parent, const ControlArgs& args)
     : TControl(parent, L"EDIT", ES_MULTILINE | ES_READONLY | (args.rightToLeft ? ES_RIGHT : 0),
-               WS_EX_CLIENTEDGE | (args.rightToLeft ? WS_EX_RTLREADING : 0), args) {}
+               WS_EX_CLIENTEDGE | (args.rightToLeft ? WS_EX_RTLREADING : 0), args) {
+  SetWindowSubclass(Handle(), MemoKeysProc, kMemoKeysSubclass, 0);
+}
 
 void TMemo::SetText(std::u16string_view text) {
   if (Text() != text) WriteText(std::u16string(text));

@@ -26,12 +26,23 @@ void RegisterFormClass(WNDPROC procedure) {
   RegisterClassExW(&wc);
 }
 
+int ScreenDensity() {
+  ScopedGetDC screen(nullptr);
+  return GetDeviceCaps(screen, LOGPIXELSY);
+}
+
+// A minimised or maximised window is not at the size it is given: its restored
+// rectangle is, and the window comes back at that size.
+bool AwayFromItsSize(HWND window) { return IsIconic(window) || IsZoomed(window); }
+
 }  // namespace
 
 TForm::TForm(const FormArgs& args)
     : colour_(args.colour),
-      font_(CreateFontW(args.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, args.fontCharset,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, args.fontFace)) {
+      // The font's height is designed for 96 pixels per inch and follows the display's.
+      font_(CreateFontW(MulDiv(args.fontHeight, ScreenDensity(), kDesignDensity), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                        FALSE, args.fontCharset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH, args.fontFace)) {
   RegisterFormClass(WindowProc);
   {
     ScopedGetDC screen(nullptr);
@@ -87,11 +98,28 @@ TForm::~TForm() {
 
 int TForm::Height() const {
   RECT r;
-  GetWindowRect(window_, &r);
+  if (AwayFromItsSize(window_)) {
+    WINDOWPLACEMENT placement{sizeof placement};
+    GetWindowPlacement(window_, &placement);
+    r = placement.rcNormalPosition;
+  } else {
+    GetWindowRect(window_, &r);
+  }
   return r.bottom - r.top;
 }
 
 void TForm::SetHeight(int height) {
+  if (AwayFromItsSize(window_)) {
+    WINDOWPLACEMENT placement{sizeof placement};
+    GetWindowPlacement(window_, &placement);
+    placement.rcNormalPosition.bottom = placement.rcNormalPosition.top + height;
+    // Applying a placement also applies its show command: keep the window as it is,
+    // hidden or shown, and never activate it.
+    placement.showCmd = IsWindowVisible(window_) ? SW_SHOWNA : SW_HIDE;
+    placement.flags = 0;
+    SetWindowPlacement(window_, &placement);
+    return;
+  }
   RECT r;
   GetWindowRect(window_, &r);
   SetWindowPos(window_, nullptr, 0, 0, r.right - r.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -107,6 +135,18 @@ void TForm::CentreOnWorkArea() {
   SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+TControl* TForm::ControlOf(HWND window) const {
+  TControl* control = TControl::FromHandle(window);
+  return control && &control->Parent() == this ? control : nullptr;
+}
+
+void TForm::FocusControl(HWND control) {
+  if (!control || !IsChild(window_, control)) return;
+  // As with Tab in a dialog: an edit that takes the focus this way selects its text.
+  if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(control, EM_SETSEL, 0, -1);
+  ::SetFocus(control);
+}
+
 void TForm::ReportError(const std::u16string& message) {
   if (Application) Application->ShowException(message);
 }
@@ -114,14 +154,14 @@ void TForm::ReportError(const std::u16string& message) {
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      if (TControl* control = TControl::FromHandle(reinterpret_cast<HWND>(lParam))) {
+      if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
         control->HandleCommand(HIWORD(wParam));
         return 0;
       }
       break;
     case WM_DRAWITEM: {
       auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (TControl* control = TControl::FromHandle(item->hwndItem)) {
+      if (TControl* control = ControlOf(item->hwndItem)) {
         control->HandleDrawItem(*item);
         return TRUE;
       }
@@ -149,7 +189,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: {
       // Radio buttons show the backdrop behind them instead of a box of their own.
       HWND child = reinterpret_cast<HWND>(lParam);
-      if (!dynamic_cast<TRadioButton*>(TControl::FromHandle(child))) break;
+      if (!dynamic_cast<TRadioButton*>(ControlOf(child))) break;
       EnsureBackdrop();
       HDC dc = reinterpret_cast<HDC>(wParam);
       POINT origin{0, 0};
@@ -165,6 +205,12 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
           return 0;
         }
       break;
+    case WM_NEXTDLGCTL:
+      // What a dialog does when a control hands the focus on (a multi-line edit does so
+      // for Tab and Shift+Tab): the next or previous tab stop, or the given control.
+      FocusControl(LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
+                                  : GetNextDlgTabItem(window_, GetFocus(), wParam != 0));
+      return 0;
     case WM_ACTIVATE:
       // Like a dialog: the focus comes back to where it was, or at first to the first
       // control in tab order.

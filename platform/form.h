@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/portable/ascii.h"
 #include "platform/portable/error.h"
 #include "platform/win.h"
 
@@ -35,11 +36,13 @@ class TForm {
   HFONT Font() const { return font_.Get(); }
   COLORREF Colour() const { return colour_; }
 
-  // The layout is designed for a font 13 pixels high; where the font measures
-  // otherwise, every place and size is scaled by the measured height over 13.
+  // The layout is designed for 96 pixels per inch and a font 13 pixels high. The font's
+  // height follows the display's density; where the font then measures otherwise than
+  // 13, every place and size is scaled by the measured height over 13.
   int TextHeight() const { return textHeight_; }
   int Scale(int designed) const { return MulDiv(designed, textHeight_, kDesignTextHeight); }
   static constexpr int kDesignTextHeight = 13;
+  static constexpr int kDesignDensity = 96;
 
   // Pictures lying on the form itself, drawn over its colour in the order added; with
   // the colour they make the backdrop that see-through children show.
@@ -48,6 +51,8 @@ class TForm {
   // behind that child.
   void PaintBackdrop(HDC dc, HWND child);
 
+  // The outer height the window has when shown normally; for a minimised or maximised
+  // window, the height it comes back at, which is also what SetHeight changes then.
   int Height() const;
   void SetHeight(int height);
   void CentreOnWorkArea();
@@ -68,8 +73,7 @@ class TForm {
     } catch (const Error& e) {
       ReportError(e.Message());
     } catch (const std::exception& e) {
-      std::string what = e.what();
-      ReportError(std::u16string(what.begin(), what.end()));
+      ReportError(FromAscii(e.what()));
     }
     return fallback;
   }
@@ -88,6 +92,9 @@ class TForm {
   static void ReportError(const std::u16string& message);
 
   void EnsureBackdrop();
+  // The control of this form whose window this is; null for any other window.
+  class TControl* ControlOf(HWND window) const;
+  void FocusControl(HWND control);
 
   HWND window_ = nullptr;
   COLORREF colour_;

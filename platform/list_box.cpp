@@ -12,12 +12,9 @@ namespace {
 
 constexpr UINT_PTR kTypeAheadSubclass = 1;
 
-int TextHeight(HWND window, HFONT font) {
-  ScopedGetDC dc(window);
-  ScopedSelectObject select(dc, font);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  return metrics.tmHeight;
+bool IsKeyDown(LPARAM message, WPARAM key) {
+  const auto* m = reinterpret_cast<const MSG*>(message);
+  return m && m->message == WM_KEYDOWN && m->wParam == key;
 }
 
 // One row's text, vertically centred, 2 pixels in from the side it is aligned to.
@@ -44,7 +41,7 @@ TListBox::TListBox(TForm& parent, const ControlArgs& args)
                args),
       rightToLeft_(args.rightToLeft) {
   // Rows as high as the font's text.
-  SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, TextHeight(Handle(), parent.Font()));
+  SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, parent.TextHeight());
   SetWindowSubclass(Handle(), SubclassProc, kTypeAheadSubclass, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -148,6 +145,11 @@ LRESULT CALLBACK TListBox::SubclassProc(HWND window, UINT message, WPARAM wParam
   if (message == WM_CHAR) {
     bool consumed = TForm::Guarded([&] { return list->TypeAheadChar(static_cast<char16_t>(wParam)); }, true);
     if (consumed) return 0;
+  } else if (message == WM_GETDLGCODE) {
+    // Enter and Escape go to the type-ahead, not to the window's dialog keys.
+    LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+    if (IsKeyDown(lParam, VK_RETURN) || IsKeyDown(lParam, VK_ESCAPE)) code |= DLGC_WANTMESSAGE;
+    return code;
   } else if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(window, SubclassProc, kTypeAheadSubclass);
   }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/portable/ascii.h"
 #include "platform/portable/error.h"
 #include "platform/portable/png/png_decoder.h"
 #include "platform/resource_stream.h"
@@ -12,10 +13,6 @@
 namespace platform {
 
 namespace {
-
-// A memory device context to select the picture into while it is drawn.
-// The decoder's messages are plain ASCII.
-std::u16string FromAscii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
 
 Error Unreadable(const std::u16string& name, std::string_view why) {
   return Error(u"Picture " + name + u" cannot be shown: " + FromAscii(why));

@@ -20,8 +20,8 @@ struct Limits {
 // The direction is the ticks' business.
 State Click(State s);
 
-// One tick: exactly one pixel towards the other end; reaching that end exactly stops
-// the timer and turns the flag.
+// One tick: exactly one pixel towards the other end; reaching that end, or passing it
+// (the height is then set to the end), stops the timer and turns the flag.
 State Tick(State s, Limits limits);
 
 }  // namespace slide

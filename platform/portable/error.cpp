@@ -1,15 +1,12 @@
 #include "platform/portable/error.h"
 
+#include "platform/portable/ascii.h"
+
 namespace platform {
-namespace {
-
-std::u16string Ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
-
-}  // namespace
 
 Error ListIndexOutOfBounds(long long index) {
   std::u16string message = u"List index out of bounds (";
-  message += Ascii(std::to_string(index));
+  message += FromAscii(std::to_string(index));
   message += u')';
   return Error(std::move(message));
 }

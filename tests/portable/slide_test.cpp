@@ -69,4 +69,23 @@ TEST(Slide, ScaledLimitsAreReachedExactly) {
   EXPECT_EQ(ticks, 37);
 }
 
+TEST(Slide, AHeightAtOrPastItsEndStopsThereAtTheEnd) {
+  // A window made taller or shorter than the slide would make it (a maximised one, or
+  // one the system resized) must still end its slide.
+  struct Case {
+    State before, after;
+  } const cases[] = {
+      {{768, false, true}, kOpen},               // far past the open height
+      {{280, false, true}, kOpen},               // at it already
+      {{200, true, true}, kClosed},              // below the closed height
+      {{246, true, true}, kClosed},              // at it already
+      {{200, false, true}, {201, false, true}},  // below the open height: goes on
+      {{768, true, true}, {767, true, true}},    // above the closed height: goes on
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(slide::Tick(c.before, kLimits), c.after)
+        << "from " << c.before.height << (c.before.keyboardShown ? " closing" : " opening");
+  }
+}
+
 }  // namespace

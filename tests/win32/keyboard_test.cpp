@@ -1,5 +1,8 @@
 // The letter buttons and the slide that shows them.
 
+#include <string>
+#include <vector>
+
 #include "form_fixture.h"
 #include "lookup/matcher.h"
 
@@ -85,32 +88,57 @@ TEST_F(KeyboardTest, SpaceBarOnAFocusedLetterButtonActsAsAClick) {
 }
 
 TEST_F(KeyboardTest, SlideOpensAndClosesWithRealTimerTicks) {
-  ASSERT_EQ(form->Height(), 246);
+  ASSERT_EQ(form->Height(), form->Scale(246));
   RECT before;
   GetWindowRect(form->Handle(), &before);
   form->Image5Click();
   EXPECT_TRUE(form->tmr1.Enabled());
   form->Image5Click();  // during a slide: nothing changes
   ASSERT_TRUE(PumpUntil([&] { return !form->tmr1.Enabled(); }));
-  EXPECT_EQ(form->Height(), 280);
+  EXPECT_EQ(form->Height(), form->Scale(280));
   EXPECT_EQ(keyboardShown, 1);
   RECT open;
   GetWindowRect(form->Handle(), &open);
   EXPECT_EQ(open.top, before.top);
-  EXPECT_EQ(open.right - open.left, 490);
+  EXPECT_EQ(open.right - open.left, form->Scale(490));
 
   form->Image5Click();
   ASSERT_TRUE(PumpUntil([&] { return !form->tmr1.Enabled(); }));
-  EXPECT_EQ(form->Height(), 246);
+  EXPECT_EQ(form->Height(), form->Scale(246));
   EXPECT_EQ(keyboardShown, 0);
 }
 
-TEST_F(KeyboardTest, SlideGoesOnWhileHidden) {
-  form->Image5Click();
-  ShowWindow(form->Handle(), SW_HIDE);
-  ASSERT_TRUE(PumpUntil([&] { return !form->tmr1.Enabled(); }));
-  EXPECT_EQ(form->Height(), 280);
-  ShowWindow(form->Handle(), SW_SHOW);
+TEST_F(KeyboardTest, SlideGoesOnAwayFromTheScreenAndTheWindowComesBackAtItsNewHeight) {
+  struct Case {
+    const char* name;
+    std::vector<int> away;  // show commands that take the window away
+    int back;               // the show command that brings it back
+  } const cases[] = {
+      {"hidden", {SW_HIDE}, SW_SHOW},
+      {"minimised", {SW_MINIMIZE}, SW_RESTORE},
+      {"minimised and hidden", {SW_MINIMIZE, SW_HIDE}, SW_RESTORE},
+      {"maximised", {SW_SHOWMAXIMIZED}, SW_RESTORE},
+  };
+  const HWND w = form->Handle();
+  RECT start;
+  GetWindowRect(w, &start);
+  for (const Case& c : cases) {
+    for (const auto& [shown, height] : {std::pair{true, 280}, std::pair{false, 246}}) {
+      SCOPED_TRACE(std::string(c.name) + (shown ? ", opening" : ", closing"));
+      form->Image5Click();
+      for (int command : c.away) ShowWindow(w, command);
+      ASSERT_TRUE(PumpUntil([&] { return !form->tmr1.Enabled(); }));
+      EXPECT_EQ(keyboardShown, shown ? 1 : 0);
+      EXPECT_EQ(form->Height(), form->Scale(height));
+      ShowWindow(w, c.back);
+      Pump();
+      RECT back;
+      GetWindowRect(w, &back);
+      EXPECT_EQ(back.bottom - back.top, form->Scale(height));
+      EXPECT_EQ(back.top, start.top) << "only the bottom edge moves";
+      EXPECT_EQ(back.right - back.left, form->Scale(490));
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -92,10 +94,49 @@ std::string Show(const RECT& r) {
          std::to_string(r.bottom) + ")";
 }
 
-TEST_F(LayoutTest, TextIsThirteenPixelsHighAtNinetySixPixelsPerInch) {
+// The font's height at each display density the tests run at (−11 at 96 pixels per
+// inch, scaled to the nearest pixel), and the text height the layout is designed for.
+struct DensityCase {
+  int pixelsPerInch;
+  int fontHeight;
+};
+constexpr DensityCase kDensities[] = {{96, -11}, {120, -14}, {144, -17}};
+
+// The density this run's display was set to; the runs at other densities name theirs.
+int ExpectedDensity() {
+  const char* density = std::getenv("DAREVOZ_TEST_DENSITY");
+  return density ? std::atoi(density) : 96;
+}
+
+const DensityCase* DensityRow(int pixelsPerInch) {
+  for (const DensityCase& row : kDensities)
+    if (row.pixelsPerInch == pixelsPerInch) return &row;
+  return nullptr;
+}
+
+TEST_F(LayoutTest, FontAndTextHeightFollowTheDisplayDensity) {
   platform::ScopedGetDC screen(nullptr);
-  ASSERT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96) << "the display is not at 96 pixels per inch";
-  EXPECT_EQ(form->TextHeight(), kDesignHeight) << "bounds below are scaled; the design holds only at 13";
+  const int density = GetDeviceCaps(screen, LOGPIXELSY);
+  ASSERT_EQ(density, ExpectedDensity()) << "the display is not at the density this run is for";
+  const DensityCase* row = DensityRow(density);
+  ASSERT_TRUE(row) << density << " pixels per inch is not in the table";
+
+  LOGFONTW face{};
+  ASSERT_EQ(GetObjectW(form->Font(), sizeof face, &face), static_cast<int>(sizeof face));
+  EXPECT_EQ(face.lfHeight, row->fontHeight);
+
+  // The height everything is scaled by is that font's measured text height.
+  platform::ScopedSelectObject select(screen, form->Font());
+  TEXTMETRICW metrics{};
+  ASSERT_TRUE(GetTextMetricsW(screen, &metrics));
+  EXPECT_EQ(form->TextHeight(), metrics.tmHeight);
+  EXPECT_EQ(SendMessageW(form->lst1.Handle(), LB_GETITEMHEIGHT, 0, 0), metrics.tmHeight) << "rows as high as the text";
+  if (density == 96)
+    EXPECT_EQ(form->TextHeight(), kDesignHeight) << "at the design density nothing is scaled";
+  else
+    EXPECT_GT(form->TextHeight(), kDesignHeight) << "the window grows with the display";
+  std::printf("%d pixels per inch: font %ld, text height %d, client %d x %d\n", density, face.lfHeight,
+              form->TextHeight(), Scaled(490), Scaled(246));
 }
 
 TEST_F(LayoutTest, EveryChildStandsWhereDesigned) {
@@ -183,7 +224,8 @@ TEST_F(LayoutTest, EveryControlUsesTheFormsTahomaArabicFont) {
   ASSERT_EQ(GetObjectW(font, sizeof face, &face), static_cast<int>(sizeof face));
   EXPECT_STREQ(face.lfFaceName, L"Tahoma");
   EXPECT_EQ(face.lfCharSet, ARABIC_CHARSET);
-  EXPECT_EQ(face.lfHeight, -11);
+  EXPECT_EQ(face.lfWeight, FW_NORMAL);
+  EXPECT_FALSE(face.lfItalic || face.lfUnderline || face.lfStrikeOut);
   for (const Child& c : Children())
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(c.window, WM_GETFONT, 0, 0)), font) << c.name;
 }

@@ -12,22 +12,68 @@
 
 namespace testing_support {
 
-// Dispatches every message waiting for this thread. A quit request stays pending, for
-// the test to see.
+// Handles every message waiting for this thread as the program's own loop does. A quit
+// request stays pending, for the test to see.
 inline void Pump() { platform::TApplication::ProcessMessages(); }
 
-// Types text into a window as WM_CHAR messages, one per UTF-16 code unit.
-inline void Type(HWND window, std::u16string_view text) {
+// Presses and releases a key on the keyboard, with Shift held when asked: the system
+// queues it for the window that has the focus, and the program's loop handles it.
+inline void PressKeyboardKey(WORD key, bool shift = false) {
+  INPUT inputs[4] = {};
+  UINT count = 0;
+  auto add = [&](WORD vk, bool up) {
+    INPUT& in = inputs[count++];
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  };
+  if (shift) add(VK_SHIFT, false);
+  add(key, false);
+  add(key, true);
+  if (shift) add(VK_SHIFT, true);
+  SendInput(count, inputs, sizeof(INPUT));
+  Pump();
+}
+
+// Types text on the keyboard, one UTF-16 code unit per key, as an input method does:
+// the focused window gets it as characters through the program's loop.
+inline void TypeOnKeyboard(std::u16string_view text) {
   for (char16_t c : text) {
-    PostMessageW(window, WM_CHAR, c, 1);
+    INPUT inputs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      inputs[i].type = INPUT_KEYBOARD;
+      inputs[i].ki.wScan = c;
+      inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i ? KEYEVENTF_KEYUP : 0);
+    }
+    SendInput(2, inputs, sizeof(INPUT));
     Pump();
   }
 }
 
+// Gives a window the keyboard focus, its top-level window first made the active one,
+// so that what the keyboard sends goes to it.
+inline void FocusForKeys(HWND window) {
+  HWND top = GetAncestor(window, GA_ROOT);
+  if (GetForegroundWindow() != top) SetForegroundWindow(top);
+  if (GetFocus() != window) SetFocus(window);
+}
+
+// Types text into a window on the keyboard.
+inline void Type(HWND window, std::u16string_view text) {
+  FocusForKeys(window);
+  TypeOnKeyboard(text);
+}
+
 inline void PressKey(HWND window, UINT key) {
-  PostMessageW(window, WM_KEYDOWN, key, 1);
-  PostMessageW(window, WM_KEYUP, key, 0xC0000001);
-  Pump();
+  FocusForKeys(window);
+  PressKeyboardKey(static_cast<WORD>(key));
+}
+
+// Takes a pending quit request off the queue; true when there was one.
+inline bool QuitWasRequested() {
+  MSG m;
+  return PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
 }
 
 inline std::u16string TextOf(HWND window) {

@@ -3,15 +3,13 @@
 #include "app/portable/about_text.h"
 #include "form_fixture.h"
 
+#include <commctrl.h>
+
 namespace {
 
 using testing_support::MessageBoxCatcher;
 using testing_support::Pump;
-
-bool QuitWasRequested() {
-  MSG m;
-  return PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
-}
+using testing_support::QuitWasRequested;
 
 // A left click at a point of a window's client area, as the mouse sends it.
 void ClickAt(HWND window, POINT p) {
@@ -151,6 +149,46 @@ TEST_F(WindowTest, TrayIconIsGoneWithItsOwnerAndComesBackWithTheTaskbar) {
 TEST_F(WindowTest, SystemCloseEndsTheApplicationWithoutAsking) {
   SendMessageW(form->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_TRUE(QuitWasRequested());
+}
+
+TEST_F(WindowTest, NotificationsFromAWindowNotOursAreIgnored) {
+  // A child window the program did not make, whose user-data slot holds what its maker
+  // put there: nothing of ours may be looked for in it.
+  const HWND stranger = CreateWindowExW(0, L"BUTTON", L"x", WS_CHILD | BS_OWNERDRAW, 0, 0, 10, 10, form->Handle(),
+                                        nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(stranger);
+  SetWindowLongPtrW(stranger, GWLP_USERDATA, 0x10);
+  const LPARAM from = reinterpret_cast<LPARAM>(stranger);
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), from);
+  DRAWITEMSTRUCT item{ODT_BUTTON, 0, 0, ODA_DRAWENTIRE, 0, stranger, GetDC(stranger), {0, 0, 10, 10}, 0};
+  EXPECT_EQ(SendMessageW(form->Handle(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item)), FALSE);
+  ReleaseDC(stranger, item.hDC);
+  EXPECT_EQ(SendMessageW(form->Handle(), WM_CTLCOLORSTATIC, 0, from),
+            DefWindowProcW(form->Handle(), WM_CTLCOLORSTATIC, 0, from));
+  DestroyWindow(stranger);
+  EXPECT_FALSE(QuitWasRequested());
+  EXPECT_EQ(form->mmo1.Text(), u"");
+}
+
+// Sends the taskbar's re-creation message to the parent while the window goes.
+LRESULT CALLBACK TaskbarCreatedOnDestroy(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR) {
+  if (message == WM_DESTROY) SendMessageW(GetParent(window), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+TEST(WindowLifetime, TrayIconAnswersUntilTheLastControlIsGoneAndGoesWithTheWindow) {
+  auto form = std::make_unique<TForm1>();
+  const HWND owner = form->Handle();
+  // The first control built is the last destroyed; the message it sends then must find
+  // the icon still there, and the icon must still be removed afterwards.
+  SetWindowSubclass(form->edt1.Handle(), TaskbarCreatedOnDestroy, 1, 0);
+  form.reset();
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = owner;
+  data.uID = 1;
+  EXPECT_FALSE(Shell_NotifyIconW(NIM_MODIFY, &data)) << "the icon outlived its window";
 }
 
 }  // namespace
