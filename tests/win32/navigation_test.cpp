@@ -81,7 +81,7 @@ using testing_support::TypeOnKeyboard;
 
 TEST_F(NavigationTest, EnterAndEscapeJoinTheTypeAheadPrefix) {
   const std::u16string kAaw = kAa + u"\u0648";  // begins another headword
-  const int aaw = form->lst1.FindString(-1, kAaw);
+  const int aaw = form->lst1.FindString(-1, kAaw).index;
   ASSERT_GT(aaw, 0);
   struct Case {
     const char* name;
