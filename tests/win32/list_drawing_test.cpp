@@ -13,13 +13,10 @@ namespace {
 // One row drawn by the list into a white 32-bit bitmap; answers the rightmost column
 // that holds ink, or -1 for an empty row.
 int RightmostInk(TForm1& form, int item, int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+  testing_support::DibSection bitmap(width, height);
+  if (!bitmap.Valid()) return -2;
   platform::ScopedGetDC screen(nullptr);
   platform::ScopedMemoryDC memory(screen);
-  void* bits = nullptr;
-  platform::ScopedBitmap bitmap(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bitmap.Get()) return -2;
   {
     platform::ScopedSelectObject selectBitmap(memory, bitmap.Get());
     platform::ScopedSelectObject selectFont(memory, form.Font());
@@ -31,9 +28,8 @@ int RightmostInk(TForm1& form, int item, int width, int height) {
     draw.hDC = memory;
     draw.rcItem = {0, 0, width, height};
     form.lst1.HandleDrawItem(draw);
-    GdiFlush();
   }
-  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  const std::uint32_t* pixels = bitmap.Pixels();
   const std::uint32_t background = pixels[0];
   for (int x = width - 1; x >= 0; --x)
     for (int y = 0; y < height; ++y)

@@ -23,20 +23,15 @@ constexpr COLORREF kKeyColour = RGB(166, 202, 240);
 class ScreenCopy {
  public:
   ScreenCopy(int left, int top, int width, int height) : width_(width), height_(height) {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    testing_support::DibSection bitmap(width, height);
+    if (!bitmap.Valid()) return;
     platform::ScopedGetDC screen(nullptr);
     platform::ScopedMemoryDC memory(screen);
-    void* bits = nullptr;
-    platform::ScopedBitmap bitmap(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap.Get()) return;
     {
       platform::ScopedSelectObject select(memory, bitmap.Get());
       BitBlt(memory, 0, 0, width, height, screen, left, top, SRCCOPY | CAPTUREBLT);
-      GdiFlush();
     }
-    pixels_.assign(static_cast<const std::uint32_t*>(bits),
-                   static_cast<const std::uint32_t*>(bits) + static_cast<std::size_t>(width) * height);
+    pixels_.assign(bitmap.Pixels(), bitmap.Pixels() + static_cast<std::size_t>(width) * height);
   }
 
   bool Valid() const { return !pixels_.empty(); }

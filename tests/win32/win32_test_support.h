@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -11,6 +12,27 @@
 #include "platform/application.h"
 
 namespace testing_support {
+
+// A 32-bit top-down bitmap in memory whose pixels the test can read (0x00RRGGBB).
+class DibSection {
+ public:
+  DibSection(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    platform::ScopedGetDC screen(nullptr);
+    bitmap_ = platform::ScopedBitmap(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
+  }
+  bool Valid() const { return bitmap_.Get() && bits_; }
+  HBITMAP Get() const { return bitmap_.Get(); }
+  const std::uint32_t* Pixels() const {
+    GdiFlush();
+    return static_cast<const std::uint32_t*>(bits_);
+  }
+
+ private:
+  platform::ScopedBitmap bitmap_;
+  void* bits_ = nullptr;  // owned by the bitmap
+};
 
 // Handles every message waiting for this thread as the program's own loop does. A quit
 // request stays pending, for the test to see.
