@@ -33,7 +33,7 @@ void LineStore::Adopt(std::u16string text, const std::vector<Range>& lines) {
 
 namespace dictionary {
 
-void LineStore::AdoptPacked(TextBuffer text, std::vector<std::uint32_t> starts) {
+void LineStore::AdoptPacked(TextBuffer text, OffsetBuffer starts) {
   if (starts.empty() || starts.front() != 0 || starts.back() > text.size())
     throw std::invalid_argument("line starts do not fit the text");
   text.resize(starts.back());

@@ -1,0 +1,180 @@
+#include "dictionary/utf8_blocks_sse2.h"
+
+#if defined(__i386__) || defined(__x86_64__)
+
+#include <emmintrin.h>
+
+#include <array>
+
+// The 32-bit build runs on processors without SSE2 as well: only these functions use
+// it, and only after the processor has said it has it.
+#define DAREVOZ_SSE2 __attribute__((target("sse2")))
+
+namespace dictionary::sse2 {
+namespace {
+
+// For each 8-bit mask of kept lanes: how many, and their lane numbers in order (the
+// other entries are lane 0; what they write is overwritten or never counted).
+struct KeptLanes {
+  std::uint8_t count;
+  std::uint8_t lane[8];
+};
+
+constexpr std::array<KeptLanes, 256> MakeKeptLanes() {
+  std::array<KeptLanes, 256> table{};
+  for (unsigned mask = 0; mask < 256; ++mask) {
+    std::uint8_t n = 0;
+    for (std::uint8_t lane = 0; lane < 8; ++lane)
+      if (mask & (1u << lane)) table[mask].lane[n++] = lane;
+    table[mask].count = n;
+  }
+  return table;
+}
+
+constexpr std::array<KeptLanes, 256> kKeptLanes = MakeKeptLanes();
+
+inline unsigned CountBits16(unsigned mask) { return kKeptLanes[mask & 0xFF].count + kKeptLanes[mask >> 8].count; }
+
+// Lowest set bit of a 16-bit mask; 16 for none.
+inline unsigned LowestBit(unsigned mask) { return static_cast<unsigned>(__builtin_ctz(mask | 0x10000u)); }
+
+// What the two functions know of a block, as 16-bit masks, and what passes on to the
+// next block.
+struct Block {
+  unsigned lead = 0;          // lead bytes C2..DF
+  unsigned continuation = 0;  // continuation bytes 80..BF
+  unsigned lineBreak = 0;     // CR and LF
+  unsigned lineStart = 0;     // the bytes a line begins at (after LF, or after CR not before LF)
+  bool fast = false;          // only ASCII and two-byte sequences, well-formed, no U+0000
+};
+
+struct Carry {
+  unsigned lead = 0;  // the previous block ended with a lead byte
+  unsigned cr = 0;    // ... with CR
+  unsigned lf = 0;    // ... with LF
+};
+
+DAREVOZ_SSE2 inline unsigned Mask(__m128i bytes) { return static_cast<unsigned>(_mm_movemask_epi8(bytes)); }
+
+// Signed bytes: ASCII is 0..127, continuation bytes -128..-65, C2..DF -62..-33.
+DAREVOZ_SSE2 inline __m128i ContinuationBytes(__m128i v) { return _mm_cmplt_epi8(v, _mm_set1_epi8(-64)); }
+DAREVOZ_SSE2 inline __m128i LeadBytes(__m128i v) {
+  return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(-63)), _mm_cmplt_epi8(v, _mm_set1_epi8(-32)));
+}
+
+DAREVOZ_SSE2 inline Block Classify(__m128i v, __m128i leadBytes, Carry& carry) {
+  Block b;
+  const unsigned high = Mask(v);
+  const unsigned cr = Mask(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+  const unsigned lf = Mask(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+  // A U+0000 counts as a continuation byte without a lead byte: the block is not fast.
+  const unsigned continuationOrNul =
+      Mask(_mm_or_si128(ContinuationBytes(v), _mm_cmpeq_epi8(v, _mm_setzero_si128())));
+  b.lead = Mask(leadBytes);
+  b.continuation = continuationOrNul;
+  b.lineBreak = cr | lf;
+  const unsigned afterLf = ((lf << 1) | carry.lf) & 0xFFFF, afterCr = ((cr << 1) | carry.cr) & 0xFFFF;
+  b.lineStart = afterLf | (afterCr & ~lf);
+  b.fast = (b.lead | continuationOrNul) == high  // no U+0000, C0, C1, E0..FF
+           && continuationOrNul == (((b.lead << 1) | carry.lead) & 0xFFFF);  // each lead byte has one
+  carry = {b.lead >> 15, cr >> 15, lf >> 15};
+  return b;
+}
+
+// The UTF-16 unit each byte would give if it began a character: the byte itself for
+// ASCII, the decoded pair for a lead byte. Eight bytes widened to 16-bit lanes.
+DAREVOZ_SSE2 inline __m128i Units(__m128i bytes, __m128i nextBytes, __m128i leadLanes) {
+  const __m128i pair = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(bytes, _mm_set1_epi16(0x1F)), 6),
+                                    _mm_and_si128(nextBytes, _mm_set1_epi16(0x3F)));
+  return _mm_or_si128(_mm_and_si128(leadLanes, pair), _mm_andnot_si128(leadLanes, bytes));
+}
+
+// Writes the kept lanes of eight units side by side (all eight slots are written).
+inline char16_t* WriteKept(const std::uint16_t* units, unsigned keep, char16_t* out) {
+  const KeptLanes& k = kKeptLanes[keep];
+  for (int j = 0; j < 8; ++j) out[j] = static_cast<char16_t>(units[k.lane[j]]);
+  return out + k.count;
+}
+
+// Appends f(j) for each set bit j of `starts`. Most blocks begin no more than two
+// lines: those two are written without a branch.
+template <class Offset>
+inline void AppendStarts(unsigned starts, OffsetWriter& writer, Offset offset) {
+  std::uint32_t* w = writer.Room(16);
+  const unsigned n = CountBits16(starts);
+  w[0] = offset(LowestBit(starts));
+  starts &= starts - 1;
+  w[1] = offset(LowestBit(starts));
+  starts &= starts - 1;
+  for (unsigned k = 2; starts; ++k, starts &= starts - 1) w[k] = offset(LowestBit(starts));
+  writer.Keep(n);
+}
+
+// Where the scalar code goes on after the blocks taken, which end at `p`.
+inline const std::uint8_t* Resume(const std::uint8_t* p, const Carry& carry) {
+  return carry.lead | carry.cr | carry.lf ? p - 1 : p;
+}
+
+}  // namespace
+
+DAREVOZ_SSE2 const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_t* end, char16_t*& out,
+                                              const char16_t* outBegin, OffsetWriter& lineStarts) {
+  const __m128i zero = _mm_setzero_si128();
+  Carry carry;
+  char16_t* o = out;
+  while (end - p >= 17) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    const __m128i leadBytes = LeadBytes(v);
+    Carry after = carry;
+    const Block b = Classify(v, leadBytes, after);
+    if (!b.fast) break;
+    const auto blockOut = static_cast<std::uint32_t>(o - outBegin);
+    const unsigned keep = ~(b.continuation | b.lineBreak) & 0xFFFF;
+    if (keep == 0xFFFF && b.lead == 0) {  // plain ASCII: widen
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(v, zero));
+      o += 16;
+    } else {
+      alignas(16) std::uint16_t units[16];
+      _mm_store_si128(reinterpret_cast<__m128i*>(units),
+                      Units(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi8(next, zero),
+                            _mm_unpacklo_epi8(leadBytes, leadBytes)));
+      _mm_store_si128(reinterpret_cast<__m128i*>(units + 8),
+                      Units(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi8(next, zero),
+                            _mm_unpackhi_epi8(leadBytes, leadBytes)));
+      o = WriteKept(units, keep & 0xFF, o);
+      o = WriteKept(units + 8, keep >> 8, o);
+    }
+    if (b.lineStart)
+      AppendStarts(b.lineStart, lineStarts,
+                   [&](unsigned j) { return blockOut + CountBits16(keep & ((1u << j) - 1)); });
+    carry = after;
+    p += 16;
+  }
+  // A pair cut by the last block's edge was decoded whole but is left to the scalar
+  // code: take its unit back.
+  if (carry.lead) --o;
+  out = o;
+  return Resume(p, carry);
+}
+
+DAREVOZ_SSE2 const std::uint8_t* IndexBlocks(const std::uint8_t* p, const std::uint8_t* end, const std::uint8_t* begin,
+                                             OffsetWriter& lineStarts) {
+  Carry carry;
+  while (end - p >= 17) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    Carry after = carry;
+    const Block b = Classify(v, LeadBytes(v), after);
+    if (!b.fast) break;
+    const auto offset = static_cast<std::uint32_t>(p - begin);
+    if (b.lineStart) AppendStarts(b.lineStart, lineStarts, [&](unsigned j) { return offset + j; });
+    carry = after;
+    p += 16;
+  }
+  return Resume(p, carry);
+}
+
+}  // namespace dictionary::sse2
+
+#endif

@@ -1,0 +1,47 @@
+#pragma once
+// The vectorised part of UTF-8 reading: 16 bytes at a time with SSE2, for blocks that
+// hold only ASCII and two-byte sequences (nearly all of an Arabic-script list) and no
+// U+0000. Each function starts at a sequence boundary and stops, at a sequence
+// boundary, before the first block it cannot take whole (a three- or four-byte
+// sequence, anything ill-formed, a U+0000) or when fewer than 17 bytes are left (a
+// block looks one byte ahead); the scalar code goes on from there. A block's last byte
+// is left to the scalar code when the block after it is not taken and that byte is a
+// break or begins a sequence, so the scalar code sees whole sequences and whole breaks.
+//
+// Only for x86 processors with SSE2: the caller asks FastestReadingPath() first.
+
+#include <cstdint>
+
+#include "dictionary/line_store.h"
+
+namespace dictionary::sse2 {
+
+#if defined(__i386__) || defined(__x86_64__)
+
+// Decodes to UTF-16 and cuts lines as the scalar reader does: the breaks are not
+// written, and where a line begins its position in the output is appended to
+// `lineStarts`. Writes up to 16 units beyond what it keeps, never past the byte count
+// from `p` to `end`; answers where it stopped and moves `out` past what it kept.
+const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_t* end, char16_t*& out,
+                                 const char16_t* outBegin, OffsetWriter& lineStarts);
+
+// Checks the bytes and finds where lines begin, without decoding: the byte offset
+// (from `begin`) of each line begun in the blocks is appended to `lineStarts`.
+const std::uint8_t* IndexBlocks(const std::uint8_t* p, const std::uint8_t* end, const std::uint8_t* begin,
+                                OffsetWriter& lineStarts);
+
+#else
+
+// No SSE2 here: the scalar code does it all.
+inline const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_t*, char16_t*&, const char16_t*,
+                                        OffsetWriter&) {
+  return p;
+}
+inline const std::uint8_t* IndexBlocks(const std::uint8_t* p, const std::uint8_t*, const std::uint8_t*,
+                                       OffsetWriter&) {
+  return p;
+}
+
+#endif
+
+}  // namespace dictionary::sse2
