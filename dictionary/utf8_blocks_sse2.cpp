@@ -175,6 +175,31 @@ DAREVOZ_SSE2 const std::uint8_t* IndexBlocks(const std::uint8_t* p, const std::u
   return Resume(p, carry);
 }
 
+DAREVOZ_SSE2 std::size_t Utf16UnitsAtMost(const std::uint8_t* p, const std::uint8_t* end) {
+  std::size_t units = static_cast<std::size_t>(end - p);
+  while (end - p >= 16) {
+    // Per byte lane, counted down by 1 for each dropped byte and up by 1 for each F0..FF,
+    // for up to 127 blocks at a time (the lanes are signed bytes).
+    __m128i lanes = _mm_setzero_si128();
+    for (int n = 0; n < 127 && end - p >= 16; ++n, p += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i dropped = _mm_or_si128(
+          ContinuationBytes(v), _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+      const __m128i fourByteLead = _mm_and_si128(_mm_cmplt_epi8(v, _mm_setzero_si128()), _mm_cmpgt_epi8(v, _mm_set1_epi8(-17)));
+      lanes = _mm_sub_epi8(_mm_add_epi8(lanes, dropped), fourByteLead);
+    }
+    // Sum the lanes: offset them to unsigned, add with psadbw, take the offset back.
+    const __m128i sums = _mm_sad_epu8(_mm_add_epi8(lanes, _mm_set1_epi8(-128)), _mm_setzero_si128());
+    const int added = _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4) - 16 * 128;
+    units = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(units) + added);
+  }
+  for (; p < end; ++p) {
+    if ((*p & 0xC0) == 0x80 || *p == '\r' || *p == '\n') --units;
+    if (*p >= 0xF0) ++units;
+  }
+  return units;
+}
+
 }  // namespace dictionary::sse2
 
 #endif

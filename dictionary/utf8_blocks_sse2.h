@@ -10,6 +10,7 @@
 //
 // Only for x86 processors with SSE2: the caller asks FastestReadingPath() first.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "dictionary/line_store.h"
@@ -20,8 +21,8 @@ namespace dictionary::sse2 {
 
 // Decodes to UTF-16 and cuts lines as the scalar reader does: the breaks are not
 // written, and where a line begins its position in the output is appended to
-// `lineStarts`. Writes up to 16 units beyond what it keeps, never past the byte count
-// from `p` to `end`; answers where it stopped and moves `out` past what it kept.
+// `lineStarts`. Writes up to 16 units beyond what it keeps (the buffer has room for
+// Utf16UnitsAtMost + 16); answers where it stopped and moves `out` past what it kept.
 const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_t* end, char16_t*& out,
                                  const char16_t* outBegin, OffsetWriter& lineStarts);
 
@@ -29,6 +30,11 @@ const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_t* end,
 // (from `begin`) of each line begun in the blocks is appended to `lineStarts`.
 const std::uint8_t* IndexBlocks(const std::uint8_t* p, const std::uint8_t* end, const std::uint8_t* begin,
                                 OffsetWriter& lineStarts);
+
+// The most UTF-16 units the decoding of these bytes can write, counted 16 bytes at a
+// time: one per byte that is neither a continuation byte nor CR or LF, and one more
+// per byte F0..FF (a four-byte sequence gives two units).
+std::size_t Utf16UnitsAtMost(const std::uint8_t* p, const std::uint8_t* end);
 
 #else
 
@@ -40,6 +46,10 @@ inline const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_
 inline const std::uint8_t* IndexBlocks(const std::uint8_t* p, const std::uint8_t*, const std::uint8_t*,
                                        OffsetWriter&) {
   return p;
+}
+// A bound without counting: never more units than bytes.
+inline std::size_t Utf16UnitsAtMost(const std::uint8_t* p, const std::uint8_t* end) {
+  return static_cast<std::size_t>(end - p);
 }
 
 #endif

@@ -80,18 +80,21 @@ ScalarStop DecodeScalar(const std::uint8_t*& p, const std::uint8_t* limit, const
 bool ReadUtf8Lines(std::span<const std::byte> bytes, LineStore& store, ReadingPath path) {
   // Positions are counted in 32 bits, in the store as here.
   if (bytes.size() > UINT32_MAX) throw std::length_error("word list too large");
-  TextBuffer text(bytes.size());  // never more code units than bytes; only what is written is touched
+  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::uint8_t* const end = p + bytes.size();
+  // Only what is written is touched. The vectorised blocks count first, so that a list
+  // of two-byte letters gets a buffer of its size rather than twice that (fresh memory
+  // costs more than the count), and may write 16 units past what they keep.
+  const bool vector = path == ReadingPath::Vector;
+  TextBuffer text(vector ? sse2::Utf16UnitsAtMost(p, end) + 16 : bytes.size());
   OffsetBuffer starts;
   OffsetWriter writer(starts, bytes.size() / 12 + 2);  // a headword line is rarely shorter
   writer.Push(0);
   char16_t* const outBegin = text.data();
   char16_t* o = outBegin;
-
-  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  const std::uint8_t* const end = p + bytes.size();
   for (;;) {
     const std::uint8_t* limit = end;
-    if (path == ReadingPath::Vector) {
+    if (vector) {
       p = sse2::DecodeBlocks(p, end, o, outBegin, writer);
       if (end - p > 16) limit = p + 16;
     }
