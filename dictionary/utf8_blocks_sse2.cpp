@@ -9,6 +9,12 @@
 // The 32-bit build runs on processors without SSE2 as well: only these functions use
 // it, and only after the processor has said it has it.
 #define DAREVOZ_SSE2 __attribute__((target("sse2")))
+// 32-bit Windows keeps the stack 4-byte aligned; the entry points align it for SSE2.
+#if defined(__i386__)
+#define DAREVOZ_SSE2_ENTRY __attribute__((target("sse2"), force_align_arg_pointer))
+#else
+#define DAREVOZ_SSE2_ENTRY DAREVOZ_SSE2
+#endif
 
 namespace dictionary::sse2 {
 namespace {
@@ -117,7 +123,7 @@ inline const std::uint8_t* Resume(const std::uint8_t* p, const Carry& carry) {
 
 }  // namespace
 
-DAREVOZ_SSE2 const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_t* end, char16_t*& out,
+DAREVOZ_SSE2_ENTRY const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_t* end, char16_t*& out,
                                               const char16_t* outBegin, OffsetWriter& lineStarts) {
   const __m128i zero = _mm_setzero_si128();
   Carry carry;
@@ -159,7 +165,7 @@ DAREVOZ_SSE2 const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::
   return Resume(p, carry);
 }
 
-DAREVOZ_SSE2 const std::uint8_t* IndexBlocks(const std::uint8_t* p, const std::uint8_t* end, const std::uint8_t* begin,
+DAREVOZ_SSE2_ENTRY const std::uint8_t* IndexBlocks(const std::uint8_t* p, const std::uint8_t* end, const std::uint8_t* begin,
                                              OffsetWriter& lineStarts) {
   Carry carry;
   while (end - p >= 17) {
@@ -175,7 +181,7 @@ DAREVOZ_SSE2 const std::uint8_t* IndexBlocks(const std::uint8_t* p, const std::u
   return Resume(p, carry);
 }
 
-DAREVOZ_SSE2 std::size_t Utf16UnitsAtMost(const std::uint8_t* p, const std::uint8_t* end) {
+DAREVOZ_SSE2_ENTRY std::size_t Utf16UnitsAtMost(const std::uint8_t* p, const std::uint8_t* end) {
   std::size_t units = static_cast<std::size_t>(end - p);
   while (end - p >= 16) {
     // Per byte lane, counted down by 1 for each dropped byte and up by 1 for each F0..FF,
