@@ -41,9 +41,6 @@ constexpr std::array<KeptLanes, 256> kKeptLanes = MakeKeptLanes();
 
 inline unsigned CountBits16(unsigned mask) { return kKeptLanes[mask & 0xFF].count + kKeptLanes[mask >> 8].count; }
 
-// Lowest set bit of a 16-bit mask; 16 for none.
-inline unsigned LowestBit(unsigned mask) { return static_cast<unsigned>(__builtin_ctz(mask | 0x10000u)); }
-
 // What the two functions know of a block, as 16-bit masks, and what passes on to the
 // next block.
 struct Block {
@@ -102,17 +99,24 @@ inline char16_t* WriteKept(const std::uint16_t* units, unsigned keep, char16_t* 
   return out + k.count;
 }
 
-// Appends f(j) for each set bit j of `starts`. Most blocks begin no more than two
-// lines: those two are written without a branch.
+inline unsigned CountBits32(std::uint32_t mask) { return CountBits16(mask & 0xFFFF) + CountBits16(mask >> 16); }
+
+// Lowest set bit of a 32-bit mask; 32 for none.
+inline unsigned LowestBit32(std::uint32_t mask) {
+  return static_cast<unsigned>(__builtin_ctzll(std::uint64_t{mask} | (std::uint64_t{1} << 32)));
+}
+
+// Appends f(j) for each set bit j of `starts` (up to 32 bits). Most blocks begin no
+// more than two lines: those two are written without a branch.
 template <class Offset>
-inline void AppendStarts(unsigned starts, OffsetWriter& writer, Offset offset) {
-  std::uint32_t* w = writer.Room(16);
-  const unsigned n = CountBits16(starts);
-  w[0] = offset(LowestBit(starts));
+inline void AppendStarts(std::uint32_t starts, OffsetWriter& writer, Offset offset) {
+  std::uint32_t* w = writer.Room(32);
+  const unsigned n = CountBits32(starts);
+  w[0] = offset(LowestBit32(starts));
   starts &= starts - 1;
-  w[1] = offset(LowestBit(starts));
+  w[1] = offset(LowestBit32(starts));
   starts &= starts - 1;
-  for (unsigned k = 2; starts; ++k, starts &= starts - 1) w[k] = offset(LowestBit(starts));
+  for (unsigned k = 2; starts; ++k, starts &= starts - 1) w[k] = offset(LowestBit32(starts));
   writer.Keep(n);
 }
 
@@ -154,7 +158,7 @@ DAREVOZ_SSE2_ENTRY const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const
     }
     if (b.lineStart)
       AppendStarts(b.lineStart, lineStarts,
-                   [&](unsigned j) { return blockOut + CountBits16(keep & ((1u << j) - 1)); });
+                   [&](unsigned j) { return blockOut + CountBits32(keep & ((std::uint64_t{1} << j) - 1)); });
     carry = after;
     p += 16;
   }
@@ -165,18 +169,30 @@ DAREVOZ_SSE2_ENTRY const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const
   return Resume(p, carry);
 }
 
+// 32 bytes a turn: checking and finding breaks needs no decoding, so the masks of two
+// blocks are taken together (the scalar code still takes over 16 bytes at a time).
 DAREVOZ_SSE2_ENTRY const std::uint8_t* IndexBlocks(const std::uint8_t* p, const std::uint8_t* end, const std::uint8_t* begin,
-                                             OffsetWriter& lineStarts) {
+                                                   OffsetWriter& lineStarts) {
   Carry carry;
-  while (end - p >= 17) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    Carry after = carry;
-    const Block b = Classify(v, LeadBytes(v), after);
-    if (!b.fast) break;
+  while (end - p >= 32) {
+    const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    auto both = [](unsigned low, unsigned high) { return low | (high << 16); };
+    const unsigned high = both(Mask(v0), Mask(v1));
+    const unsigned cr = both(Mask(_mm_cmpeq_epi8(v0, _mm_set1_epi8('\r'))), Mask(_mm_cmpeq_epi8(v1, _mm_set1_epi8('\r'))));
+    const unsigned lf = both(Mask(_mm_cmpeq_epi8(v0, _mm_set1_epi8('\n'))), Mask(_mm_cmpeq_epi8(v1, _mm_set1_epi8('\n'))));
+    const __m128i zero = _mm_setzero_si128();
+    const unsigned continuationOrNul =
+        both(Mask(_mm_or_si128(ContinuationBytes(v0), _mm_cmpeq_epi8(v0, zero))),
+             Mask(_mm_or_si128(ContinuationBytes(v1), _mm_cmpeq_epi8(v1, zero))));
+    const unsigned lead = both(Mask(LeadBytes(v0)), Mask(LeadBytes(v1)));
+    const bool fast = (lead | continuationOrNul) == high && continuationOrNul == ((lead << 1) | carry.lead);
+    if (!fast) break;
+    const unsigned lineStart = ((lf << 1) | carry.lf) | (((cr << 1) | carry.cr) & ~lf);
     const auto offset = static_cast<std::uint32_t>(p - begin);
-    if (b.lineStart) AppendStarts(b.lineStart, lineStarts, [&](unsigned j) { return offset + j; });
-    carry = after;
-    p += 16;
+    if (lineStart) AppendStarts(lineStart, lineStarts, [&](unsigned j) { return offset + j; });
+    carry = {lead >> 31, cr >> 31, lf >> 31};
+    p += 32;
   }
   return Resume(p, carry);
 }
