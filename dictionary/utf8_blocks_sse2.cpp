@@ -41,46 +41,58 @@ constexpr std::array<KeptLanes, 256> kKeptLanes = MakeKeptLanes();
 
 inline unsigned CountBits16(unsigned mask) { return kKeptLanes[mask & 0xFF].count + kKeptLanes[mask >> 8].count; }
 
-// What the two functions know of a block, as 16-bit masks, and what passes on to the
-// next block.
-struct Block {
-  unsigned lead = 0;          // lead bytes C2..DF
-  unsigned continuation = 0;  // continuation bytes 80..BF
-  unsigned lineBreak = 0;     // CR and LF
-  unsigned lineStart = 0;     // the bytes a line begins at (after LF, or after CR not before LF)
-  bool fast = false;          // only ASCII and two-byte sequences, well-formed, no U+0000
+// One bit per byte of a block of 16 or 32 bytes.
+struct ByteMasks {
+  std::uint32_t high = 0;               // 80..FF
+  std::uint32_t cr = 0, lf = 0;         // CR, LF
+  std::uint32_t continuationOrNul = 0;  // 80..BF, and U+0000 (which makes a block not fast)
+  std::uint32_t lead = 0;               // two-byte lead bytes C2..DF
 };
-
-struct Carry {
-  unsigned lead = 0;  // the previous block ended with a lead byte
-  unsigned cr = 0;    // ... with CR
-  unsigned lf = 0;    // ... with LF
-};
-
-DAREVOZ_SSE2 inline unsigned Mask(__m128i bytes) { return static_cast<unsigned>(_mm_movemask_epi8(bytes)); }
 
 // Signed bytes: ASCII is 0..127, continuation bytes -128..-65, C2..DF -62..-33.
-DAREVOZ_SSE2 inline __m128i ContinuationBytes(__m128i v) { return _mm_cmplt_epi8(v, _mm_set1_epi8(-64)); }
+DAREVOZ_SSE2 inline std::uint32_t Mask(__m128i bytes) { return static_cast<std::uint32_t>(_mm_movemask_epi8(bytes)); }
 DAREVOZ_SSE2 inline __m128i LeadBytes(__m128i v) {
   return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(-63)), _mm_cmplt_epi8(v, _mm_set1_epi8(-32)));
 }
 
-DAREVOZ_SSE2 inline Block Classify(__m128i v, __m128i leadBytes, Carry& carry) {
+DAREVOZ_SSE2 inline ByteMasks MasksOf(__m128i v, __m128i leadBytes) {
+  ByteMasks m;
+  m.high = Mask(v);
+  m.cr = Mask(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+  m.lf = Mask(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+  m.continuationOrNul =
+      Mask(_mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(-64)), _mm_cmpeq_epi8(v, _mm_setzero_si128())));
+  m.lead = Mask(leadBytes);
+  return m;
+}
+
+// The masks of two blocks side by side, as one block of 32 bytes.
+inline ByteMasks Join(const ByteMasks& low, const ByteMasks& high) {
+  return {low.high | high.high << 16, low.cr | high.cr << 16, low.lf | high.lf << 16,
+          low.continuationOrNul | high.continuationOrNul << 16, low.lead | high.lead << 16};
+}
+
+// What passes from one block to the next.
+struct Carry {
+  std::uint32_t lead = 0;  // the previous block ended with a lead byte
+  std::uint32_t cr = 0;    // ... with CR
+  std::uint32_t lf = 0;    // ... with LF
+};
+
+// What the two functions know of a block of `Bits` bytes.
+struct Block {
+  bool fast = false;            // only ASCII and two-byte sequences, well-formed, no U+0000
+  std::uint32_t lineStart = 0;  // the bytes a line begins at (after LF, or after CR not before LF)
+};
+
+template <unsigned Bits>
+inline Block Judge(const ByteMasks& m, Carry& carry) {
+  constexpr std::uint32_t all = Bits == 32 ? 0xFFFFFFFFu : (1u << Bits) - 1;
   Block b;
-  const unsigned high = Mask(v);
-  const unsigned cr = Mask(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
-  const unsigned lf = Mask(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
-  // A U+0000 counts as a continuation byte without a lead byte: the block is not fast.
-  const unsigned continuationOrNul =
-      Mask(_mm_or_si128(ContinuationBytes(v), _mm_cmpeq_epi8(v, _mm_setzero_si128())));
-  b.lead = Mask(leadBytes);
-  b.continuation = continuationOrNul;
-  b.lineBreak = cr | lf;
-  const unsigned afterLf = ((lf << 1) | carry.lf) & 0xFFFF, afterCr = ((cr << 1) | carry.cr) & 0xFFFF;
-  b.lineStart = afterLf | (afterCr & ~lf);
-  b.fast = (b.lead | continuationOrNul) == high  // no U+0000, C0, C1, E0..FF
-           && continuationOrNul == (((b.lead << 1) | carry.lead) & 0xFFFF);  // each lead byte has one
-  carry = {b.lead >> 15, cr >> 15, lf >> 15};
+  b.fast = (m.lead | m.continuationOrNul) == m.high  // no U+0000, C0, C1, E0..FF
+           && m.continuationOrNul == (((m.lead << 1) | carry.lead) & all);  // each lead byte has its one
+  b.lineStart = (((m.lf << 1) | carry.lf) | (((m.cr << 1) | carry.cr) & ~m.lf)) & all;
+  carry = {m.lead >> (Bits - 1), m.cr >> (Bits - 1), m.lf >> (Bits - 1)};
   return b;
 }
 
@@ -128,7 +140,7 @@ inline const std::uint8_t* Resume(const std::uint8_t* p, const Carry& carry) {
 }  // namespace
 
 DAREVOZ_SSE2_ENTRY const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_t* end, char16_t*& out,
-                                              const char16_t* outBegin, OffsetWriter& lineStarts) {
+                                                    const char16_t* outBegin, OffsetWriter& lineStarts) {
   const __m128i zero = _mm_setzero_si128();
   Carry carry;
   char16_t* o = out;
@@ -136,12 +148,13 @@ DAREVOZ_SSE2_ENTRY const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
     const __m128i leadBytes = LeadBytes(v);
+    const ByteMasks m = MasksOf(v, leadBytes);
     Carry after = carry;
-    const Block b = Classify(v, leadBytes, after);
+    const Block b = Judge<16>(m, after);
     if (!b.fast) break;
     const auto blockOut = static_cast<std::uint32_t>(o - outBegin);
-    const unsigned keep = ~(b.continuation | b.lineBreak) & 0xFFFF;
-    if (keep == 0xFFFF && b.lead == 0) {  // plain ASCII: widen
+    const std::uint32_t keep = ~(m.continuationOrNul | m.cr | m.lf) & 0xFFFF;
+    if (keep == 0xFFFF && m.lead == 0) {  // plain ASCII: widen
       _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, zero));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(v, zero));
       o += 16;
@@ -177,21 +190,12 @@ DAREVOZ_SSE2_ENTRY const std::uint8_t* IndexBlocks(const std::uint8_t* p, const 
   while (end - p >= 32) {
     const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-    auto both = [](unsigned low, unsigned high) { return low | (high << 16); };
-    const unsigned high = both(Mask(v0), Mask(v1));
-    const unsigned cr = both(Mask(_mm_cmpeq_epi8(v0, _mm_set1_epi8('\r'))), Mask(_mm_cmpeq_epi8(v1, _mm_set1_epi8('\r'))));
-    const unsigned lf = both(Mask(_mm_cmpeq_epi8(v0, _mm_set1_epi8('\n'))), Mask(_mm_cmpeq_epi8(v1, _mm_set1_epi8('\n'))));
-    const __m128i zero = _mm_setzero_si128();
-    const unsigned continuationOrNul =
-        both(Mask(_mm_or_si128(ContinuationBytes(v0), _mm_cmpeq_epi8(v0, zero))),
-             Mask(_mm_or_si128(ContinuationBytes(v1), _mm_cmpeq_epi8(v1, zero))));
-    const unsigned lead = both(Mask(LeadBytes(v0)), Mask(LeadBytes(v1)));
-    const bool fast = (lead | continuationOrNul) == high && continuationOrNul == ((lead << 1) | carry.lead);
-    if (!fast) break;
-    const unsigned lineStart = ((lf << 1) | carry.lf) | (((cr << 1) | carry.cr) & ~lf);
+    Carry after = carry;
+    const Block b = Judge<32>(Join(MasksOf(v0, LeadBytes(v0)), MasksOf(v1, LeadBytes(v1))), after);
+    if (!b.fast) break;
     const auto offset = static_cast<std::uint32_t>(p - begin);
-    if (lineStart) AppendStarts(lineStart, lineStarts, [&](unsigned j) { return offset + j; });
-    carry = {lead >> 31, cr >> 31, lf >> 31};
+    if (b.lineStart) AppendStarts(b.lineStart, lineStarts, [&](unsigned j) { return offset + j; });
+    carry = after;
     p += 32;
   }
   return Resume(p, carry);
@@ -206,7 +210,7 @@ DAREVOZ_SSE2_ENTRY std::size_t Utf16UnitsAtMost(const std::uint8_t* p, const std
     for (int n = 0; n < 127 && end - p >= 16; ++n, p += 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
       const __m128i dropped = _mm_or_si128(
-          ContinuationBytes(v), _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+          _mm_cmplt_epi8(v, _mm_set1_epi8(-64)), _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
       const __m128i fourByteLead = _mm_and_si128(_mm_cmplt_epi8(v, _mm_setzero_si128()), _mm_cmpgt_epi8(v, _mm_set1_epi8(-17)));
       lanes = _mm_sub_epi8(_mm_add_epi8(lanes, dropped), fourByteLead);
     }
