@@ -38,5 +38,6 @@ if [ ! -d "$WINE_I386/usr/lib/i386-linux-gnu/wine" ]; then
   fi
   mkdir -p "$WINE_I386"
   (cd "$WINE_I386" && apt-get download -qq "libwine:i386=$(dpkg-query -W -f='${Version}' libwine)" 2>/dev/null \
-    && dpkg-deb -x libwine_*_i386.deb . && rm -f libwine_*_i386.deb)
+    && dpkg-deb -x libwine_*_i386.deb . && rm -f libwine_*_i386.deb) \
+    || echo "could not fetch libwine:i386: the 32-bit tests will not run"
 fi

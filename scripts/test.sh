@@ -35,6 +35,10 @@ ctest --preset win64 || status=$?
 # forced. A machine whose kernel runs no 32-bit code cannot start them: said loudly.
 for reading in vectorised scalar; do
   echo "i686 portable tests, $reading reading:"
+  if [ ! -d build/wine-i386/usr/lib/i386-linux-gnu/wine ]; then
+    echo "  NOT RUN: the 32-bit Wine DLLs are missing (build/wine-i386)"
+    break
+  fi
   i686_out=$(cd build/win32/tests && DAREVOZ_TEST_READING=$reading \
     WINEDLLPATH="$ROOT/build/wine-i386/usr/lib/i386-linux-gnu/wine" timeout 600 "$WINE" portable_tests.exe 2>&1) \
     && i686_status=0 || i686_status=$?
