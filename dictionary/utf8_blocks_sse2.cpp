@@ -139,41 +139,50 @@ inline const std::uint8_t* Resume(const std::uint8_t* p, const Carry& carry) {
 
 }  // namespace
 
+// Writes the kept units of 16 bytes (both halves) at `o`; answers the end of them.
+DAREVOZ_SSE2 inline char16_t* WriteKeptUnits(__m128i v, __m128i next, __m128i leadBytes, std::uint32_t keep,
+                                             char16_t* o) {
+  const __m128i zero = _mm_setzero_si128();
+  alignas(16) std::uint16_t units[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(units),
+                  Units(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi8(next, zero), _mm_unpacklo_epi8(leadBytes, leadBytes)));
+  _mm_store_si128(reinterpret_cast<__m128i*>(units + 8),
+                  Units(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi8(next, zero), _mm_unpackhi_epi8(leadBytes, leadBytes)));
+  o = WriteKept(units, keep & 0xFF, o);
+  return WriteKept(units + 8, (keep >> 8) & 0xFF, o);
+}
+
+// 32 bytes a turn, each half decoded on its own.
 DAREVOZ_SSE2_ENTRY const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_t* end, char16_t*& out,
                                                     const char16_t* outBegin, OffsetWriter& lineStarts) {
   const __m128i zero = _mm_setzero_si128();
   Carry carry;
   char16_t* o = out;
-  while (end - p >= 17) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-    const __m128i leadBytes = LeadBytes(v);
-    const ByteMasks m = MasksOf(v, leadBytes);
+  while (end - p >= 33) {
+    const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    const __m128i lead0 = LeadBytes(v0), lead1 = LeadBytes(v1);
+    const ByteMasks m = Join(MasksOf(v0, lead0), MasksOf(v1, lead1));
     Carry after = carry;
-    const Block b = Judge<16>(m, after);
+    const Block b = Judge<32>(m, after);
     if (!b.fast) break;
     const auto blockOut = static_cast<std::uint32_t>(o - outBegin);
-    const std::uint32_t keep = ~(m.continuationOrNul | m.cr | m.lf) & 0xFFFF;
-    if (keep == 0xFFFF && m.lead == 0) {  // plain ASCII: widen
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, zero));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(v, zero));
-      o += 16;
+    const std::uint32_t keep = ~(m.continuationOrNul | m.cr | m.lf);
+    if (keep == 0xFFFFFFFFu && m.lead == 0) {  // plain ASCII: widen
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v0, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(v0, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 16), _mm_unpacklo_epi8(v1, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 24), _mm_unpackhi_epi8(v1, zero));
+      o += 32;
     } else {
-      alignas(16) std::uint16_t units[16];
-      _mm_store_si128(reinterpret_cast<__m128i*>(units),
-                      Units(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi8(next, zero),
-                            _mm_unpacklo_epi8(leadBytes, leadBytes)));
-      _mm_store_si128(reinterpret_cast<__m128i*>(units + 8),
-                      Units(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi8(next, zero),
-                            _mm_unpackhi_epi8(leadBytes, leadBytes)));
-      o = WriteKept(units, keep & 0xFF, o);
-      o = WriteKept(units + 8, keep >> 8, o);
+      o = WriteKeptUnits(v0, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)), lead0, keep & 0xFFFF, o);
+      o = WriteKeptUnits(v1, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 17)), lead1, keep >> 16, o);
     }
     if (b.lineStart)
       AppendStarts(b.lineStart, lineStarts,
                    [&](unsigned j) { return blockOut + CountBits32(keep & ((std::uint64_t{1} << j) - 1)); });
     carry = after;
-    p += 16;
+    p += 32;
   }
   // A pair cut by the last block's edge was decoded whole but is left to the scalar
   // code: take its unit back.

@@ -1,12 +1,13 @@
 #pragma once
-// The vectorised part of UTF-8 reading: 16 bytes at a time with SSE2, for blocks that
-// hold only ASCII and two-byte sequences (nearly all of an Arabic-script list) and no
-// U+0000. Each function starts at a sequence boundary and stops, at a sequence
-// boundary, before the first block it cannot take whole (a three- or four-byte
-// sequence, anything ill-formed, a U+0000) or when fewer than 17 bytes are left (a
-// block looks one byte ahead); the scalar code goes on from there. A block's last byte
-// is left to the scalar code when the block after it is not taken and that byte is a
-// break or begins a sequence, so the scalar code sees whole sequences and whole breaks.
+// The vectorised part of UTF-8 reading: with SSE2, 32 bytes a turn as two blocks of 16,
+// for blocks that hold only ASCII and two-byte sequences (nearly all of an
+// Arabic-script list) and no U+0000. Each function starts at a sequence boundary and
+// stops, at a sequence boundary, before the first turn it cannot take whole (a three-
+// or four-byte sequence, anything ill-formed, a U+0000) or when fewer than 32 bytes are
+// left (33 for the decoding, which looks one byte ahead); the scalar code goes on from
+// there. A turn's last byte is left to the scalar code when the turn after it is not
+// taken and that byte is a break or begins a sequence, so the scalar code sees whole
+// sequences and whole breaks.
 //
 // Only for x86 processors with SSE2: the caller asks FastestReadingPath() first.
 
@@ -21,8 +22,8 @@ namespace dictionary::sse2 {
 
 // Decodes to UTF-16 and cuts lines as the scalar reader does: the breaks are not
 // written, and where a line begins its position in the output is appended to
-// `lineStarts`. Writes up to 16 units beyond what it keeps (the buffer has room for
-// Utf16UnitsAtMost + 16); answers where it stopped and moves `out` past what it kept.
+// `lineStarts`. Writes up to 32 units beyond what it keeps (the buffer has room for
+// Utf16UnitsAtMost + 32); answers where it stopped and moves `out` past what it kept.
 const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_t* end, char16_t*& out,
                                  const char16_t* outBegin, OffsetWriter& lineStarts);
 

@@ -84,9 +84,9 @@ bool ReadUtf8Lines(std::span<const std::byte> bytes, LineStore& store, ReadingPa
   const std::uint8_t* const end = p + bytes.size();
   // Only what is written is touched. The vectorised blocks count first, so that a list
   // of two-byte letters gets a buffer of its size rather than twice that (fresh memory
-  // costs more than the count), and may write 16 units past what they keep.
+  // costs more than the count), and may write 32 units past what they keep.
   const bool vector = path == ReadingPath::Vector;
-  TextBuffer text(vector ? sse2::Utf16UnitsAtMost(p, end) + 16 : bytes.size());
+  TextBuffer text(vector ? sse2::Utf16UnitsAtMost(p, end) + 32 : bytes.size());
   OffsetBuffer starts;
   OffsetWriter writer(starts, bytes.size() / 12 + 2);  // a headword line is rarely shorter
   writer.Push(0);
