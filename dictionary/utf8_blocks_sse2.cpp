@@ -96,12 +96,19 @@ inline Block Judge(const ByteMasks& m, Carry& carry) {
   return b;
 }
 
-// The UTF-16 unit each byte would give if it began a character: the byte itself for
-// ASCII, the decoded pair for a lead byte. Eight bytes widened to 16-bit lanes.
-DAREVOZ_SSE2 inline __m128i Units(__m128i bytes, __m128i nextBytes, __m128i leadLanes) {
-  const __m128i pair = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(bytes, _mm_set1_epi16(0x1F)), 6),
-                                    _mm_and_si128(nextBytes, _mm_set1_epi16(0x3F)));
-  return _mm_or_si128(_mm_and_si128(leadLanes, pair), _mm_andnot_si128(leadLanes, bytes));
+// The UTF-16 unit each byte of 16 would give if it began a character, as its low and
+// its high bytes: the byte itself for ASCII; for a lead byte 110abcde and the next
+// byte 10fghijk, the unit 00000abc deFghijk. (The 16-bit shifts move no bit across a
+// byte that the masks keep.)
+struct UnitBytes {
+  __m128i low, high;
+};
+DAREVOZ_SSE2 inline UnitBytes Units(__m128i v, __m128i next, __m128i leadBytes) {
+  const __m128i pairLow = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, _mm_set1_epi8(0x03)), 6),
+                                       _mm_and_si128(next, _mm_set1_epi8(0x3F)));
+  const __m128i pairHigh = _mm_and_si128(_mm_srli_epi16(v, 2), _mm_set1_epi8(0x07));
+  return {_mm_or_si128(_mm_and_si128(leadBytes, pairLow), _mm_andnot_si128(leadBytes, v)),
+          _mm_and_si128(leadBytes, pairHigh)};
 }
 
 // Writes the kept lanes of eight units side by side (all eight slots are written).
@@ -142,12 +149,10 @@ inline const std::uint8_t* Resume(const std::uint8_t* p, const Carry& carry) {
 // Writes the kept units of 16 bytes (both halves) at `o`; answers the end of them.
 DAREVOZ_SSE2 inline char16_t* WriteKeptUnits(__m128i v, __m128i next, __m128i leadBytes, std::uint32_t keep,
                                              char16_t* o) {
-  const __m128i zero = _mm_setzero_si128();
+  const UnitBytes u = Units(v, next, leadBytes);
   alignas(16) std::uint16_t units[16];
-  _mm_store_si128(reinterpret_cast<__m128i*>(units),
-                  Units(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi8(next, zero), _mm_unpacklo_epi8(leadBytes, leadBytes)));
-  _mm_store_si128(reinterpret_cast<__m128i*>(units + 8),
-                  Units(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi8(next, zero), _mm_unpackhi_epi8(leadBytes, leadBytes)));
+  _mm_store_si128(reinterpret_cast<__m128i*>(units), _mm_unpacklo_epi8(u.low, u.high));
+  _mm_store_si128(reinterpret_cast<__m128i*>(units + 8), _mm_unpackhi_epi8(u.low, u.high));
   o = WriteKept(units, keep & 0xFF, o);
   return WriteKept(units + 8, (keep >> 8) & 0xFF, o);
 }
