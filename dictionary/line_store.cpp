@@ -33,10 +33,14 @@ void LineStore::Adopt(std::u16string text, const std::vector<Range>& lines) {
 
 namespace dictionary {
 
-void LineStore::AdoptPacked(TextBuffer text, std::vector<std::uint32_t> starts) {
+void LineStore::AdoptPacked(TextBuffer text, OffsetBuffer starts) {
   if (starts.empty() || starts.front() != 0 || starts.back() > text.size())
     throw std::invalid_argument("line starts do not fit the text");
   text.resize(starts.back());
+  // Buffers sized for the worst case give back what they did not need (a headword
+  // list's text is about half its bytes).
+  if (text.capacity() > text.size() + text.size() / 4) text.shrink_to_fit();
+  if (starts.capacity() > starts.size() + starts.size() / 4) starts.shrink_to_fit();
   text_ = std::move(text);
   starts_ = std::move(starts);
 }

@@ -1,7 +1,11 @@
 #include "dictionary/word_list_reader.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
+
+#include "dictionary/utf8_blocks_sse2.h"
+#include "dictionary/utf8_sequence.h"
 
 namespace dictionary {
 namespace {
@@ -26,103 +30,81 @@ std::u16string DecodeUtf16(std::span<const std::byte> bytes, bool bigEndian) {
   return out;
 }
 
-// Decodes one multi-byte UTF-8 sequence strictly (lead byte 0x80 or above): answers
-// its length and code point, or 0 when it is ill-formed (a stray continuation byte,
-// cut short, overlong, a surrogate, above U+10FFFF).
-inline int DecodeSequence(const std::uint8_t* p, const std::uint8_t* end, std::uint32_t& value) {
-  auto cont = [](std::uint8_t c) { return (c & 0xC0) == 0x80; };
-  const std::uint8_t c = *p;
-  if (c >= 0xC2 && c <= 0xDF) {
-    if (end - p < 2 || !cont(p[1])) return 0;
-    value = ((c & 0x1F) << 6) | (p[1] & 0x3F);
-    return 2;
-  }
-  if (c >= 0xE0 && c <= 0xEF) {
-    // Second-byte ranges rule out overlong forms (E0) and surrogates (ED).
-    std::uint8_t lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
-    if (end - p < 3 || p[1] < lo || p[1] > hi || !cont(p[2])) return 0;
-    value = ((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
-    return 3;
-  }
-  if (c >= 0xF0 && c <= 0xF4) {
-    // Second-byte ranges rule out overlong forms (F0) and values above U+10FFFF (F4).
-    std::uint8_t lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
-    if (end - p < 4 || p[1] < lo || p[1] > hi || !cont(p[2]) || !cont(p[3])) return 0;
-    value = ((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
-    return 4;
-  }
-  return 0;
-}
+enum class ScalarStop { Limit, TextEnded, IllFormed };
 
-// Hands a code point on as one or two UTF-16 units.
-template <class Emit>
-inline void EmitUtf16(std::uint32_t value, Emit&& emit) {
-  if (value < 0x10000) {
-    emit(static_cast<char16_t>(value));
-  } else {
-    value -= 0x10000;
-    emit(static_cast<char16_t>(0xD800 + (value >> 10)));
-    emit(static_cast<char16_t>(0xDC00 + (value & 0x3FF)));
-  }
-}
-
-// Validates the rest of a text after its U+0000: it ends the text, not the check.
-bool RestIsWellFormed(const std::uint8_t* p, const std::uint8_t* end) {
-  std::uint32_t value = 0;
-  while (p < end) {
-    if (*p < 0x80) {
-      ++p;
-      continue;
-    }
-    const int length = DecodeSequence(p, end, value);
-    if (!length) return false;
-    p += length;
-  }
-  return true;
-}
-
-// Strict UTF-8 decoding and line cutting in one pass: the breaks are not copied, so
-// the lines come out side by side. A line is open when characters were written since
-// the last break.
-bool ReadUtf8Lines(std::span<const std::byte> bytes, LineStore& store) {
-  TextBuffer text(bytes.size());  // never more code units than bytes; only what is written is touched
-  std::vector<std::uint32_t> starts;
-  starts.reserve(bytes.size() / 16 + 2);
-  starts.push_back(0);
-  char16_t* const out = text.data();
-  std::uint32_t o = 0;
-  auto emit = [&](char16_t c) { out[o++] = c; };
-
-  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  const std::uint8_t* const end = p + bytes.size();
-  while (p < end) {
+// The reference: strict UTF-8 decoding and line cutting in one pass, from `p` (a
+// sequence boundary) until `limit` is reached or passed (at a sequence boundary), the
+// text ends at a U+0000, or a sequence is ill-formed. The breaks are not copied, so
+// the lines come out side by side; at each break the next line's start is recorded.
+ScalarStop DecodeScalar(const std::uint8_t*& p, const std::uint8_t* limit, const std::uint8_t* end, char16_t*& out,
+                        const char16_t* outBegin, OffsetWriter& lineStarts) {
+  char16_t* o = out;
+  ScalarStop stop = ScalarStop::Limit;
+  while (p < limit) {
     const std::uint8_t c = *p;
     // Two-byte sequences first: they carry the Arabic script.
     if (c >= 0xC2 && c <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-      out[o++] = static_cast<char16_t>(((c & 0x1F) << 6) | (p[1] & 0x3F));
+      *o++ = static_cast<char16_t>(((c & 0x1F) << 6) | (p[1] & 0x3F));
       p += 2;
     } else if (c > u'\r' && c < 0x80) {
-      out[o++] = c;
+      *o++ = c;
       ++p;
     } else if (c >= 0x80) {
       std::uint32_t value = 0;
       const int length = DecodeSequence(p, end, value);
-      if (!length) return false;
-      EmitUtf16(value, emit);
+      if (!length) {
+        stop = ScalarStop::IllFormed;
+        break;
+      }
+      o = WriteUtf16(value, o);
       p += length;
     } else if (c == u'\r' || c == u'\n') {
-      starts.push_back(o);
+      lineStarts.Push(static_cast<std::uint32_t>(o - outBegin));
       ++p;
       if (c == u'\r' && p < end && *p == u'\n') ++p;
     } else if (c == 0) {
-      if (!RestIsWellFormed(p + 1, end)) return false;
+      stop = IsWellFormedUtf8(p + 1, end) ? ScalarStop::TextEnded : ScalarStop::IllFormed;
       break;
     } else {
-      out[o++] = c;
+      *o++ = c;
       ++p;
     }
   }
-  if (o != starts.back()) starts.push_back(o);
+  out = o;
+  return stop;
+}
+
+// Decodes a UTF-8 text and cuts it into lines; false when it is ill-formed. On the
+// vectorised path the blocks go 16 bytes at a time and the scalar code takes each
+// block they cannot (and the last few bytes).
+bool ReadUtf8Lines(std::span<const std::byte> bytes, LineStore& store, ReadingPath path) {
+  // Positions are counted in 32 bits, in the store as here.
+  if (bytes.size() > UINT32_MAX) throw std::length_error("word list too large");
+  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::uint8_t* const end = p + bytes.size();
+  // Only what is written is touched. The vectorised blocks count first, so that a list
+  // of two-byte letters gets a buffer of its size rather than twice that (fresh memory
+  // costs more than the count), and may write 32 units past what they keep.
+  const bool vector = path == ReadingPath::Vector;
+  TextBuffer text(vector ? sse2::Utf16UnitsAtMost(p, end) + 32 : bytes.size());
+  OffsetBuffer starts;
+  OffsetWriter writer(starts, bytes.size() / 12 + 2);  // a headword line is rarely shorter
+  writer.Push(0);
+  char16_t* const outBegin = text.data();
+  char16_t* o = outBegin;
+  for (;;) {
+    const std::uint8_t* limit = end;
+    if (vector) {
+      p = sse2::DecodeBlocks(p, end, o, outBegin, writer);
+      if (end - p > 16) limit = p + 16;
+    }
+    const ScalarStop stop = DecodeScalar(p, limit, end, o, outBegin, writer);
+    if (stop == ScalarStop::IllFormed) return false;
+    if (stop == ScalarStop::TextEnded || p >= end) break;
+  }
+  const auto written = static_cast<std::uint32_t>(o - outBegin);
+  if (written != writer.Last()) writer.Push(written);
+  writer.Finish();
   store.AdoptPacked(std::move(text), std::move(starts));
   return true;
 }
@@ -142,7 +124,6 @@ bool DecodeUtf8Strict(std::span<const std::byte> bytes, std::u16string& out, std
   const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
   const std::uint8_t* const begin = p;
   const std::uint8_t* const end = p + bytes.size();
-  auto emit = [&](char16_t c) { *o++ = c; };
   while (p < end) {
     if (*p < 0x80) {
       *o++ = *p++;
@@ -154,7 +135,7 @@ bool DecodeUtf8Strict(std::span<const std::byte> bytes, std::u16string& out, std
       if (errorOffset) *errorOffset = static_cast<std::size_t>(p - begin);
       return false;
     }
-    EmitUtf16(value, emit);
+    o = WriteUtf16(value, o);
     p += length;
   }
   out.resize(static_cast<std::size_t>(o - out.data()));
@@ -180,14 +161,14 @@ LineStore CutLines(std::u16string text) {
   return store;
 }
 
-LineStore ReadWordList(std::span<const std::byte> data, const EightBitDecoder& decodeEightBit) {
+LineStore ReadWordList(std::span<const std::byte> data, const EightBitDecoder& decodeEightBit, ReadingPath path) {
   std::size_t mark = 0;
   const Encoding encoding = DetectEncoding(data, &mark);
   const auto body = data.subspan(mark);
   switch (encoding) {
     case Encoding::Utf8: {
       LineStore store;
-      if (!ReadUtf8Lines(body, store)) return LineStore();
+      if (!ReadUtf8Lines(body, store, path)) return LineStore();
       return store;
     }
     case Encoding::Utf16Le:

@@ -15,13 +15,16 @@
 #include <string_view>
 
 #include "dictionary/line_store.h"
+#include "dictionary/reading_path.h"
 
 namespace dictionary {
 
 // Decodes bytes of the system's 8-bit code page to UTF-16.
 using EightBitDecoder = std::function<std::u16string(std::string_view bytes)>;
 
-LineStore ReadWordList(std::span<const std::byte> data, const EightBitDecoder& decodeEightBit);
+// Raises std::length_error for a text of 4 GiB or more (positions are 32-bit).
+LineStore ReadWordList(std::span<const std::byte> data, const EightBitDecoder& decodeEightBit,
+                       ReadingPath path = FastestReadingPath());
 
 // The steps of the rule on their own, for the tools that report on a list.
 enum class Encoding { Utf8, Utf16Le, Utf16Be, EightBit };

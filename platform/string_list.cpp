@@ -5,14 +5,11 @@
 
 namespace platform {
 
-std::u16string_view TStringList::Strings(int index) const {
+std::u16string TStringList::Strings(int index) const {
   if (index < 0 || index >= Count()) throw ListIndexOutOfBounds(index);
-  return lines_[static_cast<std::size_t>(index)];
+  return lines_.Line(static_cast<std::size_t>(index));
 }
 
-void TStringList::LoadFromStream(const TResourceStream& stream) {
-  lines_.Clear();
-  lines_ = ReadLines(stream);
-}
+void TStringList::LoadFromStream(const TResourceStream& stream) { lines_.Read(stream.Bytes(), DecodeAnsi); }
 
 }  // namespace platform

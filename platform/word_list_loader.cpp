@@ -3,7 +3,6 @@
 #include "dictionary/word_list_reader.h"
 
 namespace platform {
-namespace {
 
 std::u16string DecodeAnsi(std::string_view bytes) {
   if (bytes.empty()) return {};
@@ -14,8 +13,6 @@ std::u16string DecodeAnsi(std::string_view bytes) {
                         reinterpret_cast<wchar_t*>(out.data()), n);
   return out;
 }
-
-}  // namespace
 
 dictionary::LineStore ReadLines(const TResourceStream& stream) {
   return dictionary::ReadWordList(stream.Bytes(), DecodeAnsi);

@@ -12,6 +12,8 @@ packages=(
   myspell-fa
   unicode-data
 )
+# The fuzz target of the UTF-8 reading: clang and its libFuzzer runtime.
+packages+=(clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,4 +26,20 @@ if ((${#missing[@]})); then
   SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The 32-bit tests: wine64 runs i686 console programs in its WoW64 mode when the 32-bit
+# Windows-side DLLs of libwine:i386 are on WINEDLLPATH. The package is only unpacked
+# into the build folder (see scripts/test.sh); nothing 32-bit is installed.
+WINE_I386="$(cd "$(dirname "$0")/.." && pwd)/build/wine-i386"
+if [ ! -d "$WINE_I386/usr/lib/i386-linux-gnu/wine" ]; then
+  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $SUDO dpkg --add-architecture i386
+    $SUDO apt-get update -qq
+  fi
+  mkdir -p "$WINE_I386"
+  (cd "$WINE_I386" && apt-get download -qq "libwine:i386=$(dpkg-query -W -f='${Version}' libwine)" 2>/dev/null \
+    && dpkg-deb -x libwine_*_i386.deb . && rm -f libwine_*_i386.deb) \
+    || echo "could not fetch libwine:i386: the 32-bit tests will not run"
 fi

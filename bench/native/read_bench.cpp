@@ -1,29 +1,85 @@
-// Reading each full-size list: bytes to lines (decode and cut), as every load does.
+// Reading each full-size list as a load does: the headword lists decoded whole (bytes
+// to lines), the meaning lists checked and indexed, a line decoded when it is shown.
+// Each on the vectorised path and the scalar one, beside a plain copy of the same bytes.
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
+#include "dictionary/meaning_list.h"
 #include "tools/wordlist/lib/code_page_1256.h"
 #include "dictionary/word_list_reader.h"
 #include "fullsize_lists.h"
 
 namespace {
 
-void ReadList(benchmark::State& state, const char* name) {
+using dictionary::ReadingPath;
+
+void Report(benchmark::State& state, std::size_t bytes, std::size_t lines) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// Headword lists: decoded whole.
+void ReadList(benchmark::State& state, const char* name, ReadingPath path) {
   const auto bytes = FullSizeList(name);
   std::size_t lines = 0;
   for (auto _ : state) {
-    auto store = dictionary::ReadWordList(bytes, wordlist::DecodeWindows1256);
+    auto store = dictionary::ReadWordList(bytes, wordlist::DecodeWindows1256, path);
     lines = store.Count();
     benchmark::DoNotOptimize(store);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
-  state.counters["lines"] = static_cast<double>(lines);
-  state.counters["bytes"] = static_cast<double>(bytes.size());
+  Report(state, bytes.size(), lines);
 }
 
-BENCHMARK_CAPTURE(ReadList, KFK, "KFK")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadList, KFF, "KFF")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadList, FKF, "FKF")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadList, FKK, "FKK")->Unit(benchmark::kMillisecond);
+// Meaning lists: checked whole and indexed; nothing decoded yet.
+void ReadMeanings(benchmark::State& state, const char* name, ReadingPath path) {
+  const auto bytes = FullSizeList(name);
+  dictionary::MeaningList meanings;
+  for (auto _ : state) {
+    meanings.Read(bytes, wordlist::DecodeWindows1256, path);
+    benchmark::DoNotOptimize(meanings);
+  }
+  Report(state, bytes.size(), meanings.Count());
+}
+
+// The floor: the same bytes copied into a buffer that is already there.
+void PlainCopy(benchmark::State& state, const char* name) {
+  const auto bytes = FullSizeList(name);
+  std::vector<std::byte> copy(bytes.size());
+  for (auto _ : state) {
+    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+  }
+  Report(state, bytes.size(), 0);
+}
+
+// Showing one meaning: the line decoded from the indexed list.
+void ShowOneMeaning(benchmark::State& state) {
+  const auto bytes = FullSizeList("KFF");
+  dictionary::MeaningList meanings;
+  meanings.Read(bytes, wordlist::DecodeWindows1256);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(meanings.Line(i));
+    i = (i + 7919) % meanings.Count();
+  }
+}
+
+#define READ_BENCHMARKS(list, kind)                                                                  \
+  BENCHMARK_CAPTURE(kind, list##_vectorised, #list, ReadingPath::Vector)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(kind, list##_scalar, #list, ReadingPath::Scalar)->Unit(benchmark::kMillisecond);     \
+  BENCHMARK_CAPTURE(PlainCopy, list, #list)->Unit(benchmark::kMillisecond)
+
+READ_BENCHMARKS(KFK, ReadList);
+READ_BENCHMARKS(KFF, ReadMeanings);
+READ_BENCHMARKS(FKF, ReadList);
+READ_BENCHMARKS(FKK, ReadMeanings);
+// The meaning lists decoded whole, as before they were indexed.
+BENCHMARK_CAPTURE(ReadList, KFF_decoded_whole_vectorised, "KFF", ReadingPath::Vector)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadList, KFF_decoded_whole_scalar, "KFF", ReadingPath::Scalar)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowOneMeaning)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "platform/application.h"
 #include "platform/resource_stream.h"
+#include "platform/string_list.h"
 #include "platform/word_list_loader.h"
 
 namespace {
@@ -114,8 +115,18 @@ int wmain() {
     Pump();
   });
 
+  // Memory held for the loaded pair after FormCreate, against the lists' own size.
+  form->FormCreate();
+  const std::size_t heldHeadwords = form->lst1.Items().HeldBytes(), heldMeanings = form->Meanings()->HeldBytes();
+  const std::size_t listBytes =
+      platform::TResourceStream(u"kfk").Bytes().size() + platform::TResourceStream(u"kff").Bytes().size();
+
   const double readKfk = MedianMs(kRuns, [&] { platform::ReadLines(platform::TResourceStream(u"kfk")); });
-  const double readKff = MedianMs(kRuns, [&] { platform::ReadLines(platform::TResourceStream(u"kff")); });
+  const double readKff = MedianMs(kRuns, [&] {
+    platform::TStringList meanings;
+    meanings.LoadFromStream(platform::TResourceStream(u"kff"));
+  });
+  const double readKffWhole = MedianMs(kRuns, [&] { platform::ReadLines(platform::TResourceStream(u"kff")); });
   const auto& items = form->lst1.Items();
   OrdinaryList searchable(form->Handle());
   searchable.Load(items);
@@ -142,8 +153,13 @@ int wmain() {
               toPersian / 2);
   std::printf("  ordinary load (read both, LB_ADDSTRING each) %8.2f ms  -> FormCreate is %.1fx faster\n", ordinary,
               ordinary / create);
-  std::printf("    of which reading kfk %.2f ms, kff %.2f ms; one repaint of the list with its scroll bar %.2f ms\n",
-              readKfk, readKff, repaint);
+  std::printf("    of which reading kfk %.2f ms (decoded), kff %.2f ms (checked and indexed; %.2f ms decoded whole);\n"
+              "    one repaint of the list with its scroll bar %.2f ms\n",
+              readKfk, readKff, readKffWhole, repaint);
+  std::printf("  memory held for kfk + kff after FormCreate     %8zu bytes (headwords %zu, meanings %zu)\n",
+              heldHeadwords + heldMeanings, heldHeadwords, heldMeanings);
+  std::printf("  the two lists' text                          %8zu bytes -> %.2f bytes held per byte of text\n",
+              listBytes, static_cast<double>(heldHeadwords + heldMeanings) / static_cast<double>(listBytes));
   std::printf("  lookup that finds nothing, ours              %8.4f ms  (answer %d; exact, then folded)\n", findOurs, ours);
   std::printf("  LB_FINDSTRING that finds nothing             %8.4f ms  (answer %d) -> ours is %.0fx faster\n",
               findStandard, theirs, findStandard / findOurs);

@@ -1,13 +1,17 @@
 // The reading rule, byte by byte: marks, line breaks, NUL, malformed UTF-8, UTF-16,
-// and the 8-bit fallback.
+// and the 8-bit fallback; the same lines from the decoded list and from the meaning
+// list that decodes a line when it is read.
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tools/wordlist/lib/code_page_1256.h"
+#include "dictionary/meaning_list.h"
 #include "dictionary/word_list_reader.h"
+#include "tested_reading_path.h"
 
 namespace {
 
@@ -15,11 +19,20 @@ using wordlist::DecodeWindows1256;
 using dictionary::LineStore;
 using dictionary::ReadWordList;
 
+std::span<const std::byte> AsBytes(const std::string& bytes) { return std::as_bytes(std::span(bytes.data(), bytes.size())); }
+
 std::vector<std::u16string> Lines(const std::string& bytes) {
-  auto data = std::as_bytes(std::span(bytes.data(), bytes.size()));
-  LineStore store = ReadWordList(data, DecodeWindows1256);
+  LineStore store = ReadWordList(AsBytes(bytes), DecodeWindows1256, TestedReadingPath());
   std::vector<std::u16string> out;
   for (std::size_t i = 0; i < store.Count(); ++i) out.emplace_back(store[i]);
+  return out;
+}
+
+std::vector<std::u16string> MeaningLines(const std::string& bytes) {
+  dictionary::MeaningList meanings;
+  meanings.Read(AsBytes(bytes), DecodeWindows1256, TestedReadingPath());
+  std::vector<std::u16string> out;
+  for (std::size_t i = 0; i < meanings.Count(); ++i) out.push_back(meanings.Line(i));
   return out;
 }
 
@@ -31,9 +44,15 @@ struct Case {
   std::vector<std::u16string> lines;
 };
 
+// Shown by name in the test output, not as a dump of its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class ReadingRule : public testing::TestWithParam<Case> {};
 
-TEST_P(ReadingRule, GivesTheExpectedLines) { EXPECT_EQ(Lines(GetParam().bytes), GetParam().lines); }
+TEST_P(ReadingRule, GivesTheExpectedLines) {
+  EXPECT_EQ(Lines(GetParam().bytes), GetParam().lines);
+  EXPECT_EQ(MeaningLines(GetParam().bytes), GetParam().lines) << "as a meaning list";
+}
 
 const Case kCases[] = {
     // Marks and empty data.
