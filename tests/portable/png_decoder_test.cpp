@@ -133,6 +133,9 @@ struct Format {
   uint8_t colourType;
   uint8_t bitDepth;
 };
+void PrintTo(const Format& f, std::ostream* out) {
+  *out << "colour type " << int{f.colourType} << ", depth " << int{f.bitDepth};
+}
 
 class PngRoundTrip : public testing::TestWithParam<std::tuple<Format, bool, int>> {};
 

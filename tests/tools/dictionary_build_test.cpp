@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -97,6 +99,7 @@ struct BadLine {
   Fault fault;
   std::string says;  // part of the message
 };
+void PrintTo(const BadLine& c, std::ostream* out) { *out << c.name; }
 
 class MalformedEntry : public testing::TestWithParam<BadLine> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct Pair {
   std::u16string second;
   OrderRule rule = OrderRule::Plain;
 };
+void PrintTo(const Pair& c, std::ostream* out) { *out << c.name; }
 
 class OrderPair : public testing::TestWithParam<Pair> {};
 

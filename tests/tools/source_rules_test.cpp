@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -38,6 +40,7 @@ struct Misspelt {
   std::string entry;
   std::vector<Fault> faults;
 };
+void PrintTo(const Misspelt& c, std::ostream* out) { *out << c.name; }
 
 class SpellingRule : public testing::TestWithParam<Misspelt> {};
 

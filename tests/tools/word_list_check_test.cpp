@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +49,7 @@ struct Unwritable {
   Lines lines;
   std::string says;
 };
+void PrintTo(const Unwritable& c, std::ostream* out) { *out << c.name; }
 
 class WriterRefuses : public testing::TestWithParam<Unwritable> {};
 
@@ -85,6 +88,7 @@ struct BrokenList {
   std::string bytes;
   std::vector<Expected> findings;
 };
+void PrintTo(const BrokenList& c, std::ostream* out) { *out << c.name; }
 
 void PrintTo(const Expected& e, std::ostream* os) { *os << "fault " << int(e.fault) << " at line " << e.line; }
 
