@@ -236,7 +236,7 @@ TEST_F(LookupTest, TypeAheadInTheListReachesItemZero) {
 
 TEST_F(LookupTest, TypeAheadInTheListFindsAHeadwordWrittenWithOtherLetters) {
   form->lst1.SetFocus();
-  Type(form->lst1.Handle(), kFestivalTyped.substr(0, 3));  // "ئاه"
+  Type(form->lst1.Handle(), kFestivalTyped);  // with ه where the headword has ھ
   const int festival = form->lst1.ItemIndex();
   ASSERT_GE(festival, 0);
   EXPECT_EQ(kfk[static_cast<std::size_t>(festival)], kFestival);
