@@ -6,6 +6,11 @@
 
 #include <array>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <tmmintrin.h>
+#endif
+
 // The 32-bit build runs on processors without SSE2 as well: only these functions use
 // it, and only after the processor has said it has it.
 #define DAREVOZ_SSE2 __attribute__((target("sse2")))
@@ -118,6 +123,53 @@ inline char16_t* WriteKept(const std::uint16_t* units, unsigned keep, char16_t* 
   return out + k.count;
 }
 
+// Writes the kept units of sixteen (both halves of `units`) side by side; answers the
+// end of them. Up to 16 slots are written.
+using CompactUnits = char16_t* (*)(const std::uint16_t* units, std::uint32_t keep, char16_t* out);
+
+char16_t* CompactByTable(const std::uint16_t* units, std::uint32_t keep, char16_t* out) {
+  out = WriteKept(units, keep & 0xFF, out);
+  return WriteKept(units + 8, (keep >> 8) & 0xFF, out);
+}
+
+#if defined(__x86_64__)
+// With SSSE3 (nearly every x86_64 processor, asked at run time): one byte shuffle per
+// eight units moves the kept ones to the front, instead of eight moves.
+struct LaneShuffle {
+  alignas(16) std::uint8_t bytes[16];
+};
+
+constexpr std::array<LaneShuffle, 256> MakeLaneShuffles() {
+  std::array<LaneShuffle, 256> table{};
+  for (unsigned mask = 0; mask < 256; ++mask)
+    for (unsigned j = 0; j < 8; ++j) {
+      table[mask].bytes[2 * j] = static_cast<std::uint8_t>(2 * kKeptLanes[mask].lane[j]);
+      table[mask].bytes[2 * j + 1] = static_cast<std::uint8_t>(2 * kKeptLanes[mask].lane[j] + 1);
+    }
+  return table;
+}
+
+constexpr std::array<LaneShuffle, 256> kLaneShuffles = MakeLaneShuffles();
+
+__attribute__((target("ssse3"))) char16_t* CompactByShuffle(const std::uint16_t* units, std::uint32_t keep,
+                                                              char16_t* out) {
+  for (int half = 0; half < 2; ++half, keep >>= 8) {
+    const __m128i eight = _mm_load_si128(reinterpret_cast<const __m128i*>(units + 8 * half));
+    const __m128i order = _mm_load_si128(reinterpret_cast<const __m128i*>(kLaneShuffles[keep & 0xFF].bytes));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(eight, order));
+    out += kKeptLanes[keep & 0xFF].count;
+  }
+  return out;
+}
+
+CompactUnits FastestCompaction() {
+  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+  return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx & bit_SSSE3) ? CompactByShuffle : CompactByTable;
+}
+#else
+CompactUnits FastestCompaction() { return CompactByTable; }
+#endif
+
 inline unsigned CountBits32(std::uint32_t mask) { return CountBits16(mask & 0xFFFF) + CountBits16(mask >> 16); }
 
 // Lowest set bit of a 32-bit mask; 32 for none.
@@ -148,19 +200,20 @@ inline const std::uint8_t* Resume(const std::uint8_t* p, const Carry& carry) {
 
 // Writes the kept units of 16 bytes (both halves) at `o`; answers the end of them.
 DAREVOZ_SSE2 inline char16_t* WriteKeptUnits(__m128i v, __m128i next, __m128i leadBytes, std::uint32_t keep,
-                                             char16_t* o) {
+                                             char16_t* o, CompactUnits compact) {
   const UnitBytes u = Units(v, next, leadBytes);
   alignas(16) std::uint16_t units[16];
   _mm_store_si128(reinterpret_cast<__m128i*>(units), _mm_unpacklo_epi8(u.low, u.high));
   _mm_store_si128(reinterpret_cast<__m128i*>(units + 8), _mm_unpackhi_epi8(u.low, u.high));
-  o = WriteKept(units, keep & 0xFF, o);
-  return WriteKept(units + 8, (keep >> 8) & 0xFF, o);
+  return compact(units, keep, o);
 }
 
 // 32 bytes a turn, each half decoded on its own.
 DAREVOZ_SSE2_ENTRY const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_t* end, char16_t*& out,
-                                                    const char16_t* outBegin, OffsetWriter& lineStarts) {
+                                                    const char16_t* outBegin, OffsetWriter& lineStarts,
+                                                    bool mayShuffle) {
   const __m128i zero = _mm_setzero_si128();
+  const CompactUnits compact = mayShuffle ? FastestCompaction() : CompactByTable;
   Carry carry;
   char16_t* o = out;
   while (end - p >= 33) {
@@ -180,8 +233,10 @@ DAREVOZ_SSE2_ENTRY const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const
       _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 24), _mm_unpackhi_epi8(v1, zero));
       o += 32;
     } else {
-      o = WriteKeptUnits(v0, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)), lead0, keep & 0xFFFF, o);
-      o = WriteKeptUnits(v1, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 17)), lead1, keep >> 16, o);
+      o = WriteKeptUnits(v0, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)), lead0, keep & 0xFFFF, o,
+                         compact);
+      o = WriteKeptUnits(v1, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 17)), lead1, keep >> 16, o,
+                         compact);
     }
     if (b.lineStart)
       AppendStarts(b.lineStart, lineStarts,

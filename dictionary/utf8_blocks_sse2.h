@@ -24,8 +24,9 @@ namespace dictionary::sse2 {
 // written, and where a line begins its position in the output is appended to
 // `lineStarts`. Writes up to 32 units beyond what it keeps (the buffer has room for
 // Utf16UnitsAtMost + 32); answers where it stopped and moves `out` past what it kept.
+// `mayShuffle`: use SSSE3's byte shuffle where the processor has it (x86_64 only).
 const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_t* end, char16_t*& out,
-                                 const char16_t* outBegin, OffsetWriter& lineStarts);
+                                 const char16_t* outBegin, OffsetWriter& lineStarts, bool mayShuffle);
 
 // Checks the bytes and finds where lines begin, without decoding: the byte offset
 // (from `begin`) of each line begun in the blocks is appended to `lineStarts`.
@@ -41,7 +42,7 @@ std::size_t Utf16UnitsAtMost(const std::uint8_t* p, const std::uint8_t* end);
 
 // No SSE2 here: the scalar code does it all.
 inline const std::uint8_t* DecodeBlocks(const std::uint8_t* p, const std::uint8_t*, char16_t*&, const char16_t*,
-                                        OffsetWriter&) {
+                                        OffsetWriter&, bool) {
   return p;
 }
 inline const std::uint8_t* IndexBlocks(const std::uint8_t* p, const std::uint8_t*, const std::uint8_t*,

@@ -55,7 +55,7 @@ bool Utf8LineIndex::Build(std::span<const std::byte> text, ReadingPath path) {
   auto textEnd = static_cast<std::uint32_t>(text.size());
   for (;;) {
     const std::uint8_t* limit = end;
-    if (path == ReadingPath::Vector) {
+    if (path != ReadingPath::Scalar) {
       p = sse2::IndexBlocks(p, end, begin, writer);
       if (end - p > 16) limit = p + 16;
     }

@@ -85,7 +85,7 @@ bool ReadUtf8Lines(std::span<const std::byte> bytes, LineStore& store, ReadingPa
   // Only what is written is touched. The vectorised blocks count first, so that a list
   // of two-byte letters gets a buffer of its size rather than twice that (fresh memory
   // costs more than the count), and may write 32 units past what they keep.
-  const bool vector = path == ReadingPath::Vector;
+  const bool vector = path != ReadingPath::Scalar;
   TextBuffer text(vector ? sse2::Utf16UnitsAtMost(p, end) + 32 : bytes.size());
   OffsetBuffer starts;
   OffsetWriter writer(starts, bytes.size() / 12 + 2);  // a headword line is rarely shorter
@@ -95,7 +95,7 @@ bool ReadUtf8Lines(std::span<const std::byte> bytes, LineStore& store, ReadingPa
   for (;;) {
     const std::uint8_t* limit = end;
     if (vector) {
-      p = sse2::DecodeBlocks(p, end, o, outBegin, writer);
+      p = sse2::DecodeBlocks(p, end, o, outBegin, writer, path == ReadingPath::Vector);
       if (end - p > 16) limit = p + 16;
     }
     const ScalarStop stop = DecodeScalar(p, limit, end, o, outBegin, writer);

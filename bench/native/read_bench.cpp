@@ -77,6 +77,9 @@ READ_BENCHMARKS(KFK, ReadList);
 READ_BENCHMARKS(KFF, ReadMeanings);
 READ_BENCHMARKS(FKF, ReadList);
 READ_BENCHMARKS(FKK, ReadMeanings);
+// The headword lists with SSE2 alone, as the 32-bit build and processors without SSSE3 read them.
+BENCHMARK_CAPTURE(ReadList, KFK_sse2_only, "KFK", ReadingPath::Sse2Only)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadList, FKF_sse2_only, "FKF", ReadingPath::Sse2Only)->Unit(benchmark::kMillisecond);
 // The meaning lists decoded whole, as before they were indexed.
 BENCHMARK_CAPTURE(ReadList, KFF_decoded_whole_vectorised, "KFF", ReadingPath::Vector)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadList, KFF_decoded_whole_scalar, "KFF", ReadingPath::Scalar)->Unit(benchmark::kMillisecond);

@@ -37,6 +37,7 @@ inline std::string Disagreement(std::span<const std::byte> data) {
   const Lines reference = Decoded(data, ReadingPath::Scalar);
   std::string wrong;
   if (Decoded(data, ReadingPath::Vector) != reference) wrong += " decoded-vectorised";
+  if (Decoded(data, ReadingPath::Sse2Only) != reference) wrong += " decoded-sse2-only";
   if (AsMeanings(data, ReadingPath::Vector) != reference) wrong += " meanings-vectorised";
   if (AsMeanings(data, ReadingPath::Scalar) != reference) wrong += " meanings-scalar";
   return wrong;

@@ -85,7 +85,7 @@ TEST(AtBlockEdges, KnownLines) {
       {sixteen + sixteen + sixteen + "\x80", {}},
   };
   for (const auto& c : cases)
-    for (const ReadingPath path : {ReadingPath::Vector, ReadingPath::Scalar}) {
+    for (const ReadingPath path : {ReadingPath::Vector, ReadingPath::Sse2Only, ReadingPath::Scalar}) {
       const std::string bytes = kMark + c.bytes;
       EXPECT_EQ(reading_paths::Decoded(std::as_bytes(std::span(bytes.data(), bytes.size())), path), c.lines);
     }
@@ -104,7 +104,7 @@ TEST(ReadingLimits, TextOf4GiBIsRefused) {
   if constexpr (sizeof(std::size_t) > 4) {
     const std::string mark = kMark;
     const auto huge = std::span(reinterpret_cast<const std::byte*>(mark.data()), (std::size_t{1} << 32) + 3);
-    for (const ReadingPath path : {ReadingPath::Vector, ReadingPath::Scalar}) {
+    for (const ReadingPath path : {ReadingPath::Vector, ReadingPath::Sse2Only, ReadingPath::Scalar}) {
       EXPECT_THROW(dictionary::ReadWordList(huge, wordlist::DecodeWindows1256, path), std::length_error);
       dictionary::Utf8LineIndex index;
       EXPECT_THROW(index.Build(huge.subspan(3), path), std::length_error);
