@@ -183,7 +183,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(window_, nullptr, FALSE);
       break;
     case WM_CTLCOLOREDIT:
-      if (TControl* control = TControl::FromHandle(reinterpret_cast<HWND>(lParam)))
+      if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam)))
         if (HBRUSH brush = control->HandleColour(reinterpret_cast<HDC>(wParam))) return reinterpret_cast<LRESULT>(brush);
       break;
     case WM_CTLCOLORSTATIC: {
