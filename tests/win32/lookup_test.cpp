@@ -5,6 +5,7 @@
 
 #include "form_fixture.h"
 #include "lookup/matcher.h"
+#include "platform/portable/ascii.h"
 
 namespace {
 
@@ -268,9 +269,7 @@ TEST_F(LookupTest, SelectedIndexBeyondTheMeaningsShowsTheErrorBox) {
   ASSERT_TRUE(catcher.Catch([&] { PressKey(form->lst1.Handle(), VK_DOWN); }));
   EXPECT_EQ(form->lst1.ItemIndex(), beyond);
   EXPECT_EQ(catcher.caption, u"Darevoz Evevevi Raravoduvi");
-  EXPECT_EQ(catcher.text, u"List index out of bounds (" + std::u16string(u"") +
-                              [&] { auto s = std::to_string(beyond); return std::u16string(s.begin(), s.end()); }() +
-                              u")");
+  EXPECT_EQ(catcher.text, u"List index out of bounds (" + platform::FromAscii(std::to_string(beyond)) + u")");
   EXPECT_EQ(form->mmo1.Text(), meaning);
 }
 
