@@ -115,6 +115,15 @@ int FindLoosely(const dictionary::LineStore& items, const char16_t* folded, std:
   });
 }
 
+// Nothing to seek: the text holds nothing but marks the folded search passes over.
+// Decided before either search, so a headword that begins with such a mark is not
+// found by typing the mark alone.
+bool OnlyIgnoredMarks(std::u16string_view text) {
+  for (std::size_t k = 0; k < text.size(); ++k)
+    if (KeyAt(text.data(), k, kLooseKeys) != kIgnored) return false;
+  return true;
+}
+
 std::size_t LongestLength(const dictionary::LineStore& items) {
   const std::uint32_t* starts = items.Starts();
   std::uint32_t longest = 0;
@@ -125,7 +134,7 @@ std::size_t LongestLength(const dictionary::LineStore& items) {
 }  // namespace
 
 Match FindHeadword(const dictionary::LineStore& items, std::u16string_view text, int start) {
-  if (text.empty()) return {Match::Kind::NothingToSeek, kNoMatch};
+  if (OnlyIgnoredMarks(text)) return {Match::Kind::NothingToSeek, kNoMatch};
   if (int found = FindExactly(items, text, start); found != kNoMatch) return {Match::Kind::Exact, found};
 
   // The folded text, without its ignored marks. A folded text longer than every item
@@ -143,7 +152,6 @@ Match FindHeadword(const dictionary::LineStore& items, std::u16string_view text,
   for (std::size_t k = 0; k < text.size() && length < limit; ++k)
     if (char16_t key = KeyAt(text.data(), k, kLooseKeys); key != kIgnored) folded[length++] = key;
 
-  if (length == 0) return {Match::Kind::NothingToSeek, kNoMatch};
   if (int found = FindLoosely(items, folded, length, start); found != kNoMatch) return {Match::Kind::Folded, found};
   return {Match::Kind::NotFound, kNoMatch};
 }

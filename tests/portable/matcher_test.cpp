@@ -62,6 +62,10 @@ const Case kCases[] = {
     {"EmptyTextSeeksNothing", {u"ab", u"abc"}, u"", 0, -1, Kind::NothingToSeek},
     {"StartBeyondEndSearchesFromTop", {u"ab", u"abc"}, u"ab", 7, 0, Kind::Exact},
     {"EmptyList", {}, u"a", 0, -1, Kind::NotFound},
+    // A text of nothing but ignored marks seeks nothing, even where headwords begin with it.
+    {"TatweelAloneSeeksNothing", {u"x", u"\u0640\u0628"}, u"\u0640", 0, -1, Kind::NothingToSeek},
+    {"NonJoinerAloneSeeksNothing", {u"x", u"\u200C\u0628"}, u"\u200C", 0, -1, Kind::NothingToSeek},
+    {"MarksAloneSeekNothing", {u"x", u"\u064E\u0640\u0628"}, u"\u064E\u0640", 0, -1, Kind::NothingToSeek},
     // Letter case, by simple case folding.
     {"CaseIgnoredAscii", {u"x", u"Hello"}, u"hEL", 0, 1, Kind::Exact},
     {"CaseIgnoredLatin1", {u"x", u"\u00C9t\u00E9"}, u"\u00E9T\u00C9", 0, 1, Kind::Exact},
