@@ -110,6 +110,7 @@ const std::u16string_view kPersian[] = {
     u"آب",    u"کتاب",   u"کتاب‌فروشی", u"خانه",  u"میز",   u"دانشجو", u"کوچک",  u"بزرگ",  u"بنده",
     u"میوه",  u"درخت",   u"دید",         u"کر",    u"رفتن",  u"کردن",   u"شدن",   u"گفتن",  u"دیدن",
     u"خواستن", u"دانستن", u"آمدن",       u"دادن",  u"داشتن", u"نوشتن",  u"خواندن", u"رسیدن", u"شستن",
+    u"بیان",
 };
 
 const StemCase kPersianCases[] = {
@@ -150,7 +151,7 @@ const StemCase kPersianCases[] = {
     {"IrregularGive", u"می‌دهد", u"دادن"},
     {"IrregularWrite", u"می‌نویسید", u"نوشتن"},
     {"HaveTakesNoPrefix", u"دارم", u"داشتن"},
-    {"SubjunctiveBeforeAlef", u"بیاید", u"آمدن"},
+    {"SubjunctiveBeforeAlef", u"بیاید", u"آمدن"},  // not بیا + ید → بیان
     {"Subjunctive", u"بروم", u"رفتن"},
     {"ImperativeWithoutEnding", u"بکن", u"کردن"},
     {"NegativeBeforeAlef", u"نیامد", u"آمدن"},
