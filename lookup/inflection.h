@@ -4,13 +4,13 @@
 // each stem left is looked up as a whole headword in the headword index.
 //
 // The analyses, in the order they are tried (the first that yields a headword wins):
-//   1. When the form begins with a verb prefix, every verb analysis comes before every
-//      noun analysis; otherwise the noun analyses come first.
+//   1. When the form begins with a verb prefix: the verb analyses that remove a
+//      prefix, then the noun analyses, then the other verb analyses. Otherwise the
+//      noun analyses, then the verb analyses.
 //   2. Within each, a longer stem before a shorter one (the letters of the stem as
 //      looked up, with what a suffix wrote back).
-//   3. Stems of the same length in the order the rows are written, suffixes before
-//      prefixes: the fewest prefixes first, and for each prefix the outermost suffix
-//      row first.
+//   3. Stems of the same length in the order they are reached: the rows in the order
+//      they are written, the fewest prefixes first, and the outermost suffix first.
 // A noun stem is looked up as it stands. A verb stem is rebuilt to its infinitive, in
 // this order: a passive stem by the passive table; a present stem by the table of
 // irregular stems; a past stem with the past ending; a present stem with the regular
