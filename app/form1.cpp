@@ -14,6 +14,16 @@ namespace {
 
 RECT ToRect(const platform::Bounds& b) { return {b.left, b.top, b.left + b.width, b.top + b.height}; }
 
+// The rules the search by stem takes apart a form with: those of the language typed.
+lookup::Language SearchLanguage() {
+  return persianToKurdish ? lookup::Language::Persian : lookup::Language::Kurdish;
+}
+
+platform::TEdit::Cue CueFor(const lookup::Match& match) {
+  if (match.Missed()) return platform::TEdit::Cue::Miss;
+  return match.kind == lookup::Match::Kind::Stem ? platform::TEdit::Cue::Stem : platform::TEdit::Cue::None;
+}
+
 }  // namespace
 
 TForm1::TForm1()
@@ -132,8 +142,9 @@ void TForm1::rb2Click() {
 // ---- Lookup and browsing ----
 
 lookup::Match TForm1::FindSearchText() {
-  const lookup::Match match = lst1.FindString(0, edt1.TextView());
-  edt1.SetAlert(match.Missed());
+  const lookup::Match match = lst1.FindString(0, edt1.TextView(), SearchLanguage());
+  edt1.SetCue(CueFor(match));
+  mmo1.SetStale(match.Missed());
   return match;
 }
 
@@ -144,7 +155,10 @@ void TForm1::edt1Change() {
   mmo1.SetText(fawords->Strings(lst1.ItemIndex()));
 }
 
-void TForm1::lst1Click() { mmo1.SetText(fawords->Strings(lst1.ItemIndex())); }
+void TForm1::lst1Click() {
+  mmo1.SetText(fawords->Strings(lst1.ItemIndex()));
+  mmo1.SetStale(false);  // the meaning of the headword just selected
+}
 
 // ---- The letter buttons ----
 

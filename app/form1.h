@@ -99,8 +99,9 @@ class TForm1 : public platform::TForm {
 
  private:
   void LoadPair(dictionary::Direction direction);
-  // Looks the search text up in the headword list and shows in the search box whether
-  // it begins any headword.
+  // Looks the search text up in the headword list (by stem too, in the language of the
+  // direction) and shows in the search box how it was found; a miss greys the meaning
+  // kept on display.
   lookup::Match FindSearchText();
   void AppendLetter(char16_t letter);
 

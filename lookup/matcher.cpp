@@ -5,35 +5,14 @@
 #include <memory>
 
 #include "lookup/folding.h"
+#include "lookup/search_order.h"
+#include "lookup/squeezed_key.h"
 
 namespace lookup {
 namespace {
 
 constexpr char16_t kSpace = u' ';
 constexpr char16_t kNonJoiner = u'\u200C';
-
-// Calls begins(i) for the items in search order; answers the first for which it holds.
-template <class Begins>
-int Scan(std::size_t count, int start, Begins begins) {
-  std::size_t from = 0, wrapTo = 0;  // search from..count-1, then 0..wrapTo-1
-  if (start >= 0 && static_cast<std::size_t>(start) < count) {
-    from = static_cast<std::size_t>(start) + 1;
-    wrapTo = from;
-  }
-  for (std::size_t i = from; i < count; ++i)
-    if (begins(i)) return static_cast<int>(i);
-  for (std::size_t i = 0; i < wrapTo; ++i)
-    if (begins(i)) return static_cast<int>(i);
-  return kNoMatch;
-}
-
-// The key a unit of a text compares by: a low surrogate after a high one is folded
-// with it as one character beyond the Basic Multilingual Plane.
-char16_t KeyAt(const char16_t* text, std::size_t i, const UnitMap& keys) {
-  const char16_t c = text[i];
-  if (IsLowSurrogate(c) && i > 0 && IsHighSurrogate(text[i - 1])) return FoldLowSurrogate(text[i - 1], c);
-  return keys(c);
-}
 
 // The whole comparisons stay out of the scans' loops (noinline), which are left with
 // few enough variables to keep them all in registers: most items fail at their first
@@ -85,26 +64,29 @@ char16_t KeyAt(const char16_t* text, std::size_t i, const UnitMap& keys) {
 // length: a test of the length first, for texts about as long as the items, would be
 // a branch the processor cannot predict, taken or not at random for each item.
 
-int FindExactly(const dictionary::LineStore& items, std::u16string_view text, int start) {
-  const UnitMap keys = kCaseKeys;
-  const char16_t* lines = items.TextData();
-  const std::uint32_t* starts = items.Starts();
-  const std::size_t length = text.size();
-  const char16_t first = keys(text[0]);
-  return Scan(items.Count(), start, [=](std::size_t i) {
+// Whether item i begins with the text, letter case ignored.
+struct BeginsExactlyAt {
+  BeginsExactlyAt(const dictionary::LineStore& items, std::u16string_view text)
+      : keys(kCaseKeys), lines(items.TextData()), starts(items.Starts()), text(text), first(keys(text[0])) {}
+  bool operator()(std::size_t i) const {
     const std::uint32_t begin = starts[i];
     const std::uint32_t itemLength = starts[i + 1] - begin;
     if (itemLength == 0 || keys(lines[begin]) != first) return false;
-    return itemLength >= length && BeginsExactly(lines + begin, text, keys);
-  });
-}
+    return itemLength >= text.size() && BeginsExactly(lines + begin, text, keys);
+  }
+  UnitMap keys;
+  const char16_t* lines;
+  const std::uint32_t* starts;
+  std::u16string_view text;
+  char16_t first;
+};
 
-int FindLoosely(const dictionary::LineStore& items, const char16_t* folded, std::size_t length, int start) {
-  const UnitMap keys = kLooseKeys;
-  const char16_t* lines = items.TextData();
-  const std::uint32_t* starts = items.Starts();
-  const char16_t first = folded[0];
-  return Scan(items.Count(), start, [=](std::size_t i) {
+// Whether item i begins with the folded text folded[0, length).
+struct BeginsLooselyAt {
+  BeginsLooselyAt(const dictionary::LineStore& items, const char16_t* folded, std::size_t length)
+      : keys(kLooseKeys), lines(items.TextData()), starts(items.Starts()), folded(folded), length(length),
+        first(folded[0]) {}
+  bool operator()(std::size_t i) const {
     const std::uint32_t begin = starts[i];
     const std::uint32_t itemLength = starts[i + 1] - begin;
     if (itemLength == 0) return false;
@@ -112,8 +94,14 @@ int FindLoosely(const dictionary::LineStore& items, const char16_t* folded, std:
     if (key != first && key != kIgnored) return false;
     // Every unit of the folded text takes at least one unit of the item.
     return itemLength >= length && BeginsLoosely(lines + begin, itemLength, folded, length, keys);
-  });
-}
+  }
+  UnitMap keys;
+  const char16_t* lines;
+  const std::uint32_t* starts;
+  const char16_t* folded;
+  std::size_t length;
+  char16_t first;
+};
 
 // Nothing to seek: the text holds nothing but marks the folded search passes over.
 // Decided before either search, so a headword that begins with such a mark is not
@@ -131,29 +119,76 @@ std::size_t LongestLength(const dictionary::LineStore& items) {
   return longest;
 }
 
+// The text as the folded search compares it, without its ignored marks. A folded text
+// longer than every item begins none, so a long text (a paste) is folded only as far as
+// the longest item.
+class FoldedText {
+ public:
+  FoldedText(const dictionary::LineStore& items, std::u16string_view text) {
+    std::size_t limit = text.size();
+    if (limit > kLocalLength) limit = std::min(limit, LongestLength(items) + 1);
+    if (limit > kLocalLength) {
+      large_.reset(new char16_t[limit]);
+      units_ = large_.get();
+    }
+    for (std::size_t k = 0; k < text.size() && length_ < limit; ++k)
+      if (char16_t key = KeyAt(text.data(), k, kLooseKeys); key != kIgnored) units_[length_++] = key;
+  }
+  const char16_t* Units() const { return units_; }
+  std::size_t Length() const { return length_; }
+
+ private:
+  char16_t local_[kLocalLength];
+  std::unique_ptr<char16_t[]> large_;
+  char16_t* units_ = local_;
+  std::size_t length_ = 0;
+};
+
+// Above this share of the list, the candidates the index gives are visited by a pass
+// over the list in order instead: the pass fails most items at their first unit, and a
+// visit to a candidate costs a jump in memory.
+constexpr std::size_t kCandidateShare = 32;
+
 }  // namespace
 
 Match FindHeadword(const dictionary::LineStore& items, std::u16string_view text, int start) {
   if (OnlyIgnoredMarks(text)) return {Match::Kind::NothingToSeek, kNoMatch};
-  if (int found = FindExactly(items, text, start); found != kNoMatch) return {Match::Kind::Exact, found};
-
-  // The folded text, without its ignored marks. A folded text longer than every item
-  // begins none, so a long text (a paste) is folded only as far as the longest item.
-  std::size_t limit = text.size();
-  if (limit > kLocalLength) limit = std::min(limit, LongestLength(items) + 1);
-  char16_t local[kLocalLength];
-  std::unique_ptr<char16_t[]> large;
-  char16_t* folded = local;
-  if (limit > kLocalLength) {
-    large.reset(new char16_t[limit]);
-    folded = large.get();
-  }
-  std::size_t length = 0;
-  for (std::size_t k = 0; k < text.size() && length < limit; ++k)
-    if (char16_t key = KeyAt(text.data(), k, kLooseKeys); key != kIgnored) folded[length++] = key;
-
-  if (int found = FindLoosely(items, folded, length, start); found != kNoMatch) return {Match::Kind::Folded, found};
+  const SearchOrder order(items.Count(), start);
+  if (int found = order.First(BeginsExactlyAt(items, text)); found != kNoMatch) return {Match::Kind::Exact, found};
+  const FoldedText folded(items, text);
+  if (int found = order.First(BeginsLooselyAt(items, folded.Units(), folded.Length())); found != kNoMatch)
+    return {Match::Kind::Folded, found};
   return {Match::Kind::NotFound, kNoMatch};
+}
+
+Match FindHeadword(const dictionary::LineStore& items, const HeadwordIndex& index, std::u16string_view text,
+                   int start) {
+  if (!index.Built() || index.Count() != items.Count()) return FindHeadword(items, text, start);
+  if (OnlyIgnoredMarks(text)) return {Match::Kind::NothingToSeek, kNoMatch};
+  // A key cut short at the buffer's end still rules out every item it does not begin.
+  char16_t key[kLocalLength];
+  const std::size_t keyLength = Squeeze(text, key, kLocalLength);
+  if (keyLength == 0) return FindHeadword(items, text, start);  // spaces alone: every item is a candidate
+  const HeadwordIndex::Range candidates = index.Beginning({key, keyLength});
+  if (candidates.Empty()) return {Match::Kind::NotFound, kNoMatch};
+  if (candidates.Size() > items.Count() / kCandidateShare) return FindHeadword(items, text, start);
+
+  const SearchOrder order(items.Count(), start);
+  if (int found = order.FirstOf(index, candidates, BeginsExactlyAt(items, text)); found != kNoMatch)
+    return {Match::Kind::Exact, found};
+  const FoldedText folded(items, text);
+  if (int found = order.FirstOf(index, candidates, BeginsLooselyAt(items, folded.Units(), folded.Length()));
+      found != kNoMatch)
+    return {Match::Kind::Folded, found};
+  return {Match::Kind::NotFound, kNoMatch};
+}
+
+Match FindHeadword(const dictionary::LineStore& items, const HeadwordIndex& index, std::u16string_view text, int start,
+                   Language language) {
+  const Match match = FindHeadword(items, index, text, start);
+  if (!match.Missed() || !index.Built() || index.Count() != items.Count()) return match;
+  if (int found = FindByStem(items, index, text, start, language); found != kNoMatch) return {Match::Kind::Stem, found};
+  return match;
 }
 
 }  // namespace lookup

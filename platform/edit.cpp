@@ -28,21 +28,23 @@ LRESULT CALLBACK MemoKeysProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 TEdit::TEdit(TForm& parent, const ControlArgs& args)
     : TControl(parent, L"EDIT", ES_AUTOHSCROLL | (args.rightToLeft ? ES_RIGHT : 0),
                WS_EX_CLIENTEDGE | ReadingStyle(args), args),
-      alertBrush_(CreateSolidBrush(kAlertBackground)) {
+      alertBrush_(CreateSolidBrush(kAlertBackground)),
+      stemBrush_(CreateSolidBrush(kStemBackground)) {
   SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);  // no length limit
 }
 
-void TEdit::SetAlert(bool alert) {
-  if (alert == alert_) return;
-  alert_ = alert;
+void TEdit::SetCue(Cue cue) {
+  if (cue == cue_) return;
+  cue_ = cue;
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 HBRUSH TEdit::HandleColour(HDC dc) {
-  if (!alert_) return nullptr;
-  SetTextColor(dc, kAlertText);
-  SetBkColor(dc, kAlertBackground);
-  return alertBrush_.Get();
+  if (cue_ == Cue::None) return nullptr;
+  const bool miss = cue_ == Cue::Miss;
+  SetTextColor(dc, miss ? kAlertText : kStemText);
+  SetBkColor(dc, miss ? kAlertBackground : kStemBackground);
+  return miss ? alertBrush_.Get() : stemBrush_.Get();
 }
 
 void TEdit::SetText(const std::u16string& text) {
@@ -75,6 +77,20 @@ TMemo::TMemo(TForm& parent, const ControlArgs& args)
 
 void TMemo::SetText(std::u16string_view text) {
   if (Text() != text) WriteText(std::u16string(text));
+}
+
+void TMemo::SetStale(bool stale) {
+  if (stale == stale_) return;
+  stale_ = stale;
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+HBRUSH TMemo::HandleColour(HDC dc) {
+  if (!stale_) return nullptr;
+  // The ground a read-only edit has by default; only the text changes.
+  SetTextColor(dc, kStaleText);
+  SetBkColor(dc, GetSysColor(COLOR_3DFACE));
+  return GetSysColorBrush(COLOR_3DFACE);  // the system's, not owned
 }
 
 }  // namespace platform

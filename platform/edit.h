@@ -28,10 +28,14 @@ class TEdit : public TControl {
   void SetSelStart(int position);  // caret there, nothing selected
   int SelLength() const;
 
-  // The alert look: the text in red on a light red ground, the way a browser's find
-  // bar shows that nothing matches; off, the usual look.
-  void SetAlert(bool alert);
-  bool Alert() const { return alert_; }
+  // How the text stands to the headword list: nothing to say (the usual look); a
+  // miss, red on a light red ground, the way a browser's find bar shows that nothing
+  // matches; or found by its stem, dark text on a light amber ground, because the
+  // headword selected is not what was typed.
+  enum class Cue { None, Miss, Stem };
+  void SetCue(Cue cue);
+  Cue CueShown() const { return cue_; }
+  bool Alert() const { return cue_ == Cue::Miss; }
 
   std::function<void()> onChange;
 
@@ -40,11 +44,14 @@ class TEdit : public TControl {
 
   static constexpr COLORREF kAlertText = RGB(200, 0, 0);
   static constexpr COLORREF kAlertBackground = RGB(255, 210, 210);
+  static constexpr COLORREF kStemText = RGB(90, 60, 0);
+  static constexpr COLORREF kStemBackground = RGB(255, 230, 160);
 
  private:
   mutable std::u16string textBuffer_;
-  bool alert_ = false;
+  Cue cue_ = Cue::None;
   ScopedBrush alertBrush_;
+  ScopedBrush stemBrush_;
 };
 
 class TMemo : public TControl {
@@ -54,6 +61,18 @@ class TMemo : public TControl {
   std::u16string Text() const { return ReadText(); }
   // Left untouched when it holds exactly this text already.
   void SetText(std::u16string_view text);
+
+  // The text drawn greyed: what it shows is kept from before and answers nothing now.
+  void SetStale(bool stale);
+  bool Stale() const { return stale_; }
+
+  // A read-only edit asks its parent for WM_CTLCOLORSTATIC.
+  HBRUSH HandleColour(HDC dc) override;
+
+  static constexpr COLORREF kStaleText = RGB(150, 150, 150);
+
+ private:
+  bool stale_ = false;
 };
 
 }  // namespace platform

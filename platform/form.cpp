@@ -187,9 +187,13 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (HBRUSH brush = control->HandleColour(reinterpret_cast<HDC>(wParam))) return reinterpret_cast<LRESULT>(brush);
       break;
     case WM_CTLCOLORSTATIC: {
-      // Radio buttons show the backdrop behind them instead of a box of their own.
+      // A read-only edit (the meaning display) may have colours of its own; radio
+      // buttons show the backdrop behind them instead of a box of their own.
       HWND child = reinterpret_cast<HWND>(lParam);
-      if (!dynamic_cast<TRadioButton*>(ControlOf(child))) break;
+      TControl* control = ControlOf(child);
+      if (control)
+        if (HBRUSH brush = control->HandleColour(reinterpret_cast<HDC>(wParam))) return reinterpret_cast<LRESULT>(brush);
+      if (!dynamic_cast<TRadioButton*>(control)) break;
       EnsureBackdrop();
       HDC dc = reinterpret_cast<HDC>(wParam);
       POINT origin{0, 0};

@@ -59,6 +59,7 @@ void TListBox::Assign(dictionary::LineStore items) {
   if (shown) SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   if (!items_.Empty()) SendMessageW(list, LB_RESETCONTENT, 0, 0);
   items_ = std::move(items);
+  search_.Forget();
   LRESULT result = SendMessageW(list, LB_SETCOUNT, items_.Count(), 0);
   if (shown) {
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
@@ -102,6 +103,10 @@ LRESULT TListBox::CopyText(WPARAM index, LPARAM buffer) const {
 
 lookup::Match TListBox::FindString(int start, std::u16string_view text) const {
   return lookup::FindHeadword(items_, text, start);
+}
+
+lookup::Match TListBox::FindString(int start, std::u16string_view text, lookup::Language language) const {
+  return search_.Find(items_, text, start, language);
 }
 
 void TListBox::HandleCommand(WORD code) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "dictionary/line_store.h"
+#include "lookup/headword_search.h"
 #include "lookup/matcher.h"
 #include "lookup/type_ahead.h"
 #include "platform/control.h"
@@ -35,6 +36,8 @@ class TListBox : public TControl {
   // The item for a typed text, searched from start+1 on, wrapping round (exact, then
   // folded: lookup/matcher.h).
   lookup::Match FindString(int start, std::u16string_view text) const;
+  // The same, then by stem in `language` (lookup/headword_search.h).
+  lookup::Match FindString(int start, std::u16string_view text, lookup::Language language) const;
 
   // The selection event: selection changed by the user or by the type-ahead.
   std::function<void()> onClick;
@@ -51,6 +54,7 @@ class TListBox : public TControl {
   LRESULT CopyText(WPARAM index, LPARAM buffer) const;
 
   dictionary::LineStore items_;
+  mutable lookup::HeadwordSearch search_;  // its index is made on first need
   lookup::TypeAhead typeAhead_;
   bool rightToLeft_;
   ListAccessibility accessibility_{*this};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "lookup/headword_index.h"
 #include "platform/application.h"
 #include "platform/resource_stream.h"
 #include "platform/string_list.h"
@@ -133,6 +134,17 @@ int wmain() {
   const std::u16string miss = u"\u0626\u0627x";
   int ours = 0, theirs = 0;
   const double findOurs = MedianMs(kRuns * 20, [&] { ours = form->lst1.FindString(0, miss).index; });
+  // The search box's lookup: exact, folded, then by stem, with the headword index that
+  // the first search by stem makes (timed once, then as a lookup pays it no more).
+  const auto kurdish = lookup::Language::Kurdish;
+  const double indexBuild = MedianMs(1, [&] { form->lst1.FindString(0, miss, kurdish); });
+  lookup::HeadwordIndex timedIndex;
+  const double indexBuildAgain = MedianMs(kRuns, [&] { timedIndex.Build(form->lst1.Items()); });
+  int oursAll = 0, oursVerb = 0;
+  const double findAllThree = MedianMs(kRuns * 20, [&] { oursAll = form->lst1.FindString(0, miss, kurdish).index; });
+  // A verb form of no headword: every analysis of it looked up.
+  const std::u16string verbMiss = u"\u0646\u06D5\u062F\u06D5\u0698\u0642\u0633\u0628\u0648\u0648\u0645\u06D5\u0648\u06D5";
+  const double findVerbMiss = MedianMs(kRuns * 20, [&] { oursVerb = form->lst1.FindString(0, verbMiss, kurdish).index; });
   const double findStandard = MedianMs(kRuns, [&] {
     theirs = static_cast<int>(SendMessageW(searchable.window, LB_FINDSTRING, 0, reinterpret_cast<LPARAM>(miss.c_str())));
   });
@@ -163,6 +175,13 @@ int wmain() {
   std::printf("  lookup that finds nothing, ours              %8.4f ms  (answer %d; exact, then folded)\n", findOurs, ours);
   std::printf("  LB_FINDSTRING that finds nothing             %8.4f ms  (answer %d) -> ours is %.0fx faster\n",
               findStandard, theirs, findStandard / findOurs);
+  std::printf("  lookup that finds nothing, all three searches %7.4f ms  (answer %d; index, then by stem) -> %.0fx faster"
+              " than LB_FINDSTRING\n",
+              findAllThree, oursAll, findStandard / findAllThree);
+  std::printf("  the same for a verb form of no headword      %8.4f ms  (answer %d) -> %.0fx faster than LB_FINDSTRING\n",
+              findVerbMiss, oursVerb, findStandard / findVerbMiss);
+  std::printf("  headword index, made by the first search by stem %5.2f ms (again: median %.2f ms), holds %zu bytes\n",
+              indexBuild, indexBuildAgain, timedIndex.HeldBytes());
   std::fflush(stdout);
   ExitProcess(0);  // skip taking the windows down (slow under Wine without a window manager)
 }

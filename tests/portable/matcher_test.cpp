@@ -36,12 +36,21 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class FindContract : public testing::TestWithParam<Case> {};
 
+// The same answer by passes over the list and with the headword index.
+void ExpectEither(const LineStore& s, std::u16string_view text, int start, int expected, Kind kind) {
+  lookup::HeadwordIndex index;
+  index.Build(s);
+  for (bool indexed : {false, true}) {
+    const lookup::Match match = indexed ? FindHeadword(s, index, text, start) : FindHeadword(s, text, start);
+    EXPECT_EQ(match.index, expected) << (indexed ? "with the index" : "by passes");
+    EXPECT_EQ(match.kind, kind) << (indexed ? "with the index" : "by passes");
+  }
+}
+
 TEST_P(FindContract, AnswersTheFirstMatchInSearchOrder) {
   LineStore s;
   for (const auto& i : GetParam().items) s.Append(i);
-  const lookup::Match match = FindHeadword(s, GetParam().text, GetParam().start);
-  EXPECT_EQ(match.index, GetParam().expected);
-  EXPECT_EQ(match.kind, GetParam().kind);
+  ExpectEither(s, GetParam().text, GetParam().start, GetParam().expected, GetParam().kind);
 }
 
 // Code units that make no character on their own.
@@ -200,10 +209,9 @@ class PersianHeadwords : public testing::TestWithParam<FixtureCase> {};
 
 void Expect(const LineStore& list, const FixtureCase& c) {
   const lookup::Match match = FindHeadword(list, c.text, c.start);
-  EXPECT_EQ(match.index, c.expected);
-  EXPECT_EQ(match.kind, c.kind);
   EXPECT_EQ(match.Found(), c.expected >= 0);
   EXPECT_EQ(match.Missed(), c.kind == Kind::NotFound);
+  ExpectEither(list, c.text, c.start, c.expected, c.kind);
 }
 
 TEST_P(KurdishHeadwords, TypedTextSelects) { Expect(StoreOf(kKurdish), GetParam()); }

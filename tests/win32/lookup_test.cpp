@@ -19,6 +19,32 @@ const std::u16string kAaw = u"\u0626\u0627\u0648";   // water
 const std::u16string kFestival = u"\u0626\u0627\u06BE\u06D5\u0646\u06AF";       // "ئاھەنگ"
 const std::u16string kFestivalTyped = u"\u0626\u0627\u0647\u06D5\u0646\u06AF";  // the same with heh for heh doachashmee
 const std::u16string kWaterInPersian = u"\u0622\u0628";                         // "آب": begins no Kurdish headword
+const std::u16string kBooks = u"کتێبەکان";        // "the books": begins no headword, found by its stem
+const std::u16string kBook = u"کتێب";
+const std::u16string kBooksInPersian = u"کتاب‌ها";  // the same in Persian, with the non-joiner
+
+// Puts text on the clipboard and pastes it with Ctrl+V, through the program's loop.
+void Paste(HWND window, const std::u16string& text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
+  auto* units = static_cast<char16_t*>(GlobalLock(memory));
+  std::copy(text.begin(), text.end(), units);
+  units[text.size()] = u'\0';
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);  // the clipboard owns it now
+  CloseClipboard();
+  testing_support::FocusForKeys(window);
+  INPUT inputs[4] = {};
+  const WORD keys[4] = {VK_CONTROL, 'V', 'V', VK_CONTROL};
+  for (int i = 0; i < 4; ++i) {
+    inputs[i].type = INPUT_KEYBOARD;
+    inputs[i].ki.wVk = keys[i];
+    inputs[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+  }
+  SendInput(4, inputs, sizeof(INPUT));
+  Pump();
+}
 
 // The share of a window's inside that the screen shows in one colour, read until two
 // readings agree (a repaint reaches the display a moment later).
@@ -171,6 +197,73 @@ TEST_F(LookupTest, DirectionSwitchLooksAgainWhetherTheTextBeginsAHeadword) {
   EXPECT_EQ(form->lst1.ItemIndex(), -1) << "a switch selects nothing";
   ClickRadio(form->rb1);
   ExpectTinted(true);
+}
+
+TEST_F(LookupTest, PastedInflectedFormSelectsItsHeadwordWithTheStemCue) {
+  SetWindowPos(form->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  Paste(form->edt1.Handle(), kBooks);
+  ASSERT_EQ(form->edt1.Text(), kBooks);
+  const int book = form->lst1.ItemIndex();
+  ASSERT_GE(book, 0);
+  EXPECT_EQ(kfk[static_cast<std::size_t>(book)], kBook);
+  EXPECT_EQ(form->mmo1.Text(), MeaningOf(book));
+  EXPECT_EQ(form->edt1.CueShown(), platform::TEdit::Cue::Stem);
+  EXPECT_GT(ShareOnScreen(form->edt1.Handle(), platform::TEdit::kStemBackground), 0.5) << "the stem cue is on the screen";
+  EXPECT_EQ(ShareOnScreen(form->edt1.Handle(), platform::TEdit::kAlertBackground), 0);
+  EXPECT_FALSE(form->mmo1.Stale());
+  Backspace();  // کتێبەکا: no headword's form any more
+  EXPECT_EQ(form->edt1.CueShown(), platform::TEdit::Cue::Miss);
+  EXPECT_EQ(form->lst1.ItemIndex(), book);
+  Type(form->edt1.Handle(), u"ن");
+  EXPECT_EQ(form->edt1.CueShown(), platform::TEdit::Cue::Stem);
+}
+
+TEST_F(LookupTest, AMissGreysTheKeptMeaningUntilTheNextMatch) {
+  SetWindowPos(form->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  const COLORREF usualText = GetSysColor(COLOR_WINDOWTEXT);
+  Type(form->edt1.Handle(), kAaw);
+  const int water = form->lst1.ItemIndex();
+  EXPECT_FALSE(form->mmo1.Stale());
+  EXPECT_GT(ShareOnScreen(form->mmo1.Handle(), usualText), 0) << "the meaning in the usual colour";
+  Type(form->edt1.Handle(), u"x");
+  EXPECT_TRUE(form->mmo1.Stale());
+  EXPECT_EQ(form->mmo1.Text(), MeaningOf(water)) << "the meaning stays";
+  EXPECT_EQ(ShareOnScreen(form->mmo1.Handle(), usualText), 0) << "no letter in the usual colour";
+  EXPECT_GT(ShareOnScreen(form->mmo1.Handle(), platform::TMemo::kStaleText), 0) << "the letters greyed";
+  Backspace();  // matches again
+  EXPECT_FALSE(form->mmo1.Stale());
+  EXPECT_GT(ShareOnScreen(form->mmo1.Handle(), usualText), 0);
+  Type(form->edt1.Handle(), u"x");
+  form->lst1.SetFocus();
+  PressKey(form->lst1.Handle(), VK_DOWN);  // a headword chosen in the list shows its own meaning
+  EXPECT_FALSE(form->mmo1.Stale());
+}
+
+TEST_F(LookupTest, DirectionSwitchLooksTheFormUpByTheOtherLanguagesRules) {
+  Type(form->edt1.Handle(), kBooksInPersian);
+  EXPECT_EQ(form->edt1.CueShown(), platform::TEdit::Cue::Miss) << "the Kurdish rules know no ها";
+  ClickRadio(form->rb2);
+  EXPECT_EQ(form->edt1.CueShown(), platform::TEdit::Cue::Stem);
+  EXPECT_FALSE(form->mmo1.Stale());
+  Type(form->edt1.Handle(), u"ی");  // کتاب‌های: the ezafe after the plural
+  const int book = form->lst1.ItemIndex();
+  ASSERT_GE(book, 0);
+  EXPECT_EQ(form->lst1.Items()[static_cast<std::size_t>(book)], u"کتاب");
+  ClickRadio(form->rb1);
+  EXPECT_EQ(form->edt1.CueShown(), platform::TEdit::Cue::Miss);
+}
+
+TEST_F(LookupTest, TypeAheadInTheListKeepsToBeginnings) {
+  // ئاوەکان is a form of ئاو, but the list's type-ahead seeks beginnings only: it
+  // stays on what the longest beginning of it found.
+  const std::u16string typed = kAaw + u"ەکان";
+  int expected = -1;
+  for (std::size_t n = 1; n <= typed.size(); ++n)
+    if (const lookup::Match m = lookup::FindHeadword(kfk, typed.substr(0, n), -1); m.Found()) expected = m.index;
+  form->lst1.SetFocus();
+  Type(form->lst1.Handle(), typed);
+  EXPECT_EQ(form->lst1.ItemIndex(), expected);
+  EXPECT_NE(kfk[static_cast<std::size_t>(form->lst1.ItemIndex())], kAaw);
 }
 
 TEST_F(LookupTest, LookupOfTheSelectedItemDoesNotScroll) {

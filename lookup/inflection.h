@@ -1,0 +1,54 @@
+#pragma once
+// The search by stem: a typed form is taken as an inflected word of a language, its
+// affixes are removed by that language's rows (sorani_rules.h, persian_rules.h), and
+// each stem left is looked up as a whole headword in the headword index.
+//
+// The analyses, in the order they are tried (the first that yields a headword wins):
+//   1. When the form begins with a verb prefix: the verb analyses that remove a
+//      prefix, then the noun analyses, then the other verb analyses. Otherwise the
+//      noun analyses, then the verb analyses.
+//   2. Within each, a longer stem before a shorter one (the letters of the stem as
+//      looked up, with what a suffix wrote back).
+//   3. Stems of the same length in the order they are reached: the rows in the order
+//      they are written, the fewest prefixes first, and the outermost suffix first.
+// A noun stem is looked up as it stands. A verb stem is rebuilt to its infinitive, in
+// this order: a passive stem by the passive table; a present stem by the table of
+// irregular stems; a past stem with the past ending; a present stem with the regular
+// endings, in the order of their rows. A particle kept on the infinitive (Sorani ەوە)
+// is tried on it first, then without it.
+//
+// Guards: at most three suffixes; a suffix only where its row's slot allows (a lower
+// slot than the suffix after it), only when the stem keeps its row's minimum of
+// letters and ends as the row asks. A stem shorter than two letters is never looked
+// up as a noun or rebuilt with a regular ending; the irregular tables name their short
+// stems one by one. A present stem counts only after a verb prefix (or before a passive
+// ending); a form without a prefix is otherwise a past stem. Nothing is removed where
+// no headword remains, so a form that is no headword's finds nothing.
+//
+// A headword written letter for letter as an analysis rebuilds it (letter case aside)
+// is preferred to one equal only after folding: the first such analysis in the order
+// above wins, and only when there is none, the first that yields a headword after
+// folding (so شێرەکان finds شێر before شیرە, دەکرێت کردن before کڕین).
+//
+// No heap allocation: the form, its analyses and the keys looked up live in fixed
+// buffers, and a form longer than kLongestForm letters is not taken apart.
+
+#include <cstddef>
+#include <string_view>
+
+#include "lookup/headword_index.h"
+
+namespace lookup {
+
+enum class Language { Kurdish, Persian };
+
+// Longer forms are no inflected word of either language.
+constexpr std::size_t kLongestForm = 40;
+
+// The headword of an inflected form among items, whose index is given: the item index,
+// or -1. Of several items with the same key, the first in the search order from start
+// (lookup/matcher.h).
+int FindByStem(const dictionary::LineStore& items, const HeadwordIndex& index, std::u16string_view text, int start,
+               Language language);
+
+}  // namespace lookup

@@ -1,0 +1,135 @@
+#pragma once
+// Central Kurdish (Sorani) inflection, as rows: the search by stem (lookup/inflection.h)
+// removes these affixes from a typed form and looks what remains up as a headword.
+// Headwords are nouns and adjectives as they stand, and verbs as their infinitive.
+//
+// Slots read from the stem outwards; a word is taken apart from its end, each suffix
+// removed from a lower slot than the one before, at most three.
+//   nouns:  stem | comparative 1 | determiner 2 | pronoun 3 | postposition, ezafe 4 | "too" 5
+//           گوند | ەکە | یان | ەوە  (گوندەکەیانەوە)
+//   verbs:  prefixes (negation 0, aspect or mood 1, a pronoun after them 2) | stem |
+//           passive, perfect, past perfect 1 | person 2 | pronoun, copula 3 | ەوە 4
+//           نە | م | کرد ;  دە | نووس | رێ | ت ;  نووسی | بوو | م
+
+#include "lookup/affix_rules.h"
+
+namespace lookup::sorani {
+
+// Letters a stem ends in when it ends in a vowel (ە also stands for ھ, as folded).
+inline constexpr std::u16string_view kVowels = u"اەێۆوی";
+
+inline constexpr SuffixRule kSuffixes[] = {
+    // Nouns and adjectives.
+    {u"ترین", Part::Noun, 1},                   // superlative: گەورەترین
+    {u"تر", Part::Noun, 1},                     // comparative: گەورەتر
+    {u"ەکە", Part::Noun, 2},                    // definite after a consonant: کتێبەکە
+    {u"کە", Part::Noun, 2, 2, kVowels},         // definite after a vowel: خانەکە، چراکە
+    {u"ەکان", Part::Noun, 2},                   // definite plural: کتێبەکان
+    {u"کان", Part::Noun, 2, 2, kVowels},        // definite plural after a vowel: خانەکان
+    {u"ان", Part::Noun, 2},                     // plural: ژنان
+    {u"ێک", Part::Noun, 2},                     // indefinite: کتێبێک
+    {u"یەک", Part::Noun, 2, 2, kVowels},        // indefinite after a vowel: خانەیەک
+    {u"مان", Part::Noun, 3},                    // our
+    {u"تان", Part::Noun, 3},                    // your (plural)
+    {u"یان", Part::Noun, 3},                    // their
+    {u"م", Part::Noun, 3},                      // my
+    {u"ت", Part::Noun, 3},                      // your
+    {u"ی", Part::Noun, 3},                      // his, her; the ezafe
+    {u"ەوە", Part::Noun, 4},                    // postposition ending: لە ماڵەوە
+    {u"وە", Part::Noun, 4, 2, kVowels},         // the same after a vowel
+    {u"دا", Part::Noun, 4},                     // postposition ending: لە ماڵدا
+    {u"ە", Part::Noun, 4, 3},                   // postposition ending, demonstrative ezafe: ئەم کتێبە
+    {u"یش", Part::Noun, 5},                     // too: منیش
+    {u"ش", Part::Noun, 5, 2, kVowels},          // too, after a vowel: ئەوەش
+
+    // Verbs. Passive, perfect and past perfect on the stem.
+    {u"رێ", Part::Verb, 1, 1, {}, {}, kPassiveStem},                 // present passive: دەنووسرێ
+    {u"را", Part::Verb, 1, 1, {}, {}, kPassiveStem},                 // past passive: نووسرا
+    {u"ران", Part::Verb, 1, 1, {}, {}, kPassiveStem},                // passive infinitive, plural: نووسران
+    {u"راو", Part::Verb, 1, 1, {}, {}, kPassiveStem},                // passive participle: نووسراو
+    {u"بوو", Part::Verb, 1, 2, {}, {}, kPastStem},                   // past perfect: نووسیبووم
+    {u"وو", Part::Verb, 1, 2, {}, {}, kPastStem},                    // perfect: کردووە، ھاتووم
+    {u"و", Part::Verb, 1, 2, kVowels, {}, kPastStem},                // perfect after a vowel: نووسیوە
+    // Person endings.
+    {u"م", Part::Verb, 2, 1},                                        // I
+    {u"یت", Part::Verb, 2, 1},                                       // you
+    {u"ی", Part::Verb, 2, 1},                                        // you (past)
+    {u"ێت", Part::Verb, 2, 1, {}, {}, kPresentStem},                 // he, she: دەچێت
+    {u"ێ", Part::Verb, 2, 1, {}, {}, kPresentStem},                  // he, she: دەچێ
+    {u"ات", Part::Verb, 2, 1, {}, u"ە", kPresentStem},               // he, she, on a stem in ە: دەکات
+    {u"ت", Part::Verb, 2, 1, u"ێا", {}, kPresentStem | kPassiveStem},  // he, she, after ێ and ا: دەنووسرێت، دەخوات
+    {u"ین", Part::Verb, 2, 1},                                       // we
+    {u"ن", Part::Verb, 2, 1},                                        // you (plural), they
+    {u"ە", Part::Verb, 2, 1},                                        // imperative: بنووسە; perfect: کردووە
+    // Pronouns after the person ending, or as the doer of a past transitive verb.
+    {u"مان", Part::Verb, 3, 1},                                      // کردمان
+    {u"تان", Part::Verb, 3, 1},                                      // کردتان
+    {u"یان", Part::Verb, 3, 1},                                      // کردیان
+    {u"م", Part::Verb, 3, 1},                                        // کردم
+    {u"ت", Part::Verb, 3, 1},                                        // کردت
+    {u"ی", Part::Verb, 3, 1},                                        // کردی
+    {u"ە", Part::Verb, 3, 1, {}, {}, kPastStem},                     // copula of the perfect: کردوومە
+    // The verbal particle, kept on the infinitive.
+    {u"ەوە", Part::Verb, 4, 1, {}, {}, kPresentStem | kPastStem, true},  // دەگەڕێمەوە → گەڕانەوە
+};
+
+inline constexpr std::uint8_t kAnyStem = kPresentStem | kPastStem | kPassiveStem;
+
+inline constexpr PrefixRule kPrefixes[] = {
+    {u"نە", 0, kAnyStem, kPastStem},                    // negation: نەچووم، نەکەم; نەکرد
+    {u"نا", 0, kPresentStem | kPassiveStem, 0},         // present negation: نازانم
+    {u"مە", 0, kPresentStem, kPresentStem},             // prohibition: مەکە
+    {u"دە", 1, kAnyStem, kPastStem},                    // present and past continuous: دەچم، دەچووم; دەکرد
+    {u"ئە", 1, kAnyStem, kPastStem},                    // the same, as spoken in the south: ئەچم
+    {u"ب", 1, kPresentStem, kPresentStem},              // subjunctive and imperative: بچم; بکە
+    {u"مان", 2, kAnyStem, kAnyStem, true},              // a pronoun after the prefix: دەمانکرد
+    {u"تان", 2, kAnyStem, kAnyStem, true},
+    {u"یان", 2, kAnyStem, kAnyStem, true},              // دەیانکرد
+    {u"م", 2, kAnyStem, kAnyStem, true},                // نەمکرد
+    {u"ت", 2, kAnyStem, kAnyStem, true},
+    {u"ی", 2, kAnyStem, kAnyStem, true},                // بیکە
+};
+
+// A regular present stem gives the infinitive with one of these, tried in this order.
+inline constexpr InfinitiveEnding kPresentEndings[] = {
+    {u"ێن", u"اندن"},  // causative: دەشکێنم → شکاندن
+    {u"ێ", u"ان"},     // دەگەڕێم → گەڕان
+    {{}, u"ین"},       // دەنووسم → نووسین
+    {{}, u"ان"},       // دەترسم → ترسان
+    {{}, u"تن"},       // دەخەوم → خەوتن
+    {{}, u"دن"},       // دەمرم → مردن
+    {{}, u"ن"},        // دەبیستم → بیستن
+};
+
+// The past stem gives the infinitive with ن: کرد → کردن، چوو → چوون، نووسی → نووسین.
+inline constexpr std::u16string_view kPastEnding = u"ن";
+
+// Present stems of common verbs, irregular ones first.
+inline constexpr IrregularStem kPresentStems[] = {
+    {u"چ", u"چوون"},      {u"کە", u"کردن"},     {u"دە", u"دان"},       {u"خۆ", u"خواردن"},
+    {u"ڵێ", u"گوتن"},     {u"ەو", u"ویستن"},   {u"بە", u"بردن"},      {u"ب", u"بوون"},
+    {u"دێ", u"ھاتن", true}, {u"یە", u"ھاتن"},     {u"گر", u"گرتن"},      {u"کەو", u"کەوتن"},
+    {u"کوژ", u"کوشتن"},   {u"نوو", u"نووستن"},  {u"شۆ", u"شوشتن"},     {u"نێر", u"ناردن"},
+    {u"ڕۆ", u"ڕۆیشتن"},   {u"ڕوا", u"ڕۆیشتن"},  {u"خوا", u"خواردن"},   {u"گە", u"گەیشتن"},   {u"خە", u"خستن"},      {u"ھێڵ", u"ھێشتن"},
+    {u"ڕێژ", u"ڕشتن"},    {u"خواز", u"خواستن"}, {u"سێن", u"سەندن"},    {u"سپێر", u"سپاردن"},
+    {u"ژمێر", u"ژماردن"}, {u"ھاوێ", u"ھاویشتن"}, {u"مێن", u"مان"},     {u"نێ", u"نان"},
+    {u"فرۆش", u"فرۆشتن"}, {u"خەو", u"خەوتن"},   {u"بین", u"بینین"},    {u"زان", u"زانین"},
+    {u"ھێن", u"ھێنان"},   {u"کێش", u"کێشان"},   {u"کڕ", u"کڕین"},      {u"خوێن", u"خوێندن"},
+    {u"نووس", u"نووسین"}, {u"ژی", u"ژیان"},     {u"مر", u"مردن"},      {u"پرس", u"پرسین"},
+    {u"توان", u"توانین"}, {u"گەڕێ", u"گەڕان"},  {u"بڕ", u"بڕین"},      {u"ناس", u"ناسین"},
+    {u"بەست", u"بەستن"},  {u"دۆز", u"دۆزین"},   {u"شکێن", u"شکاندن"},  {u"ترس", u"ترسان"},
+    {u"گری", u"گریان"},   {u"وەست", u"وەستان"}, {u"بیست", u"بیستن"},   {u"شار", u"شاردن"},
+};
+
+// Passive stems that are not the present stem: کرا، دەکرێت، درا، خورا.
+inline constexpr IrregularStem kPassiveStems[] = {
+    {u"ک", u"کردن"}, {u"د", u"دان"}, {u"گیر", u"گرتن"}, {u"خو", u"خواردن"}, {u"بر", u"بردن"}, {u"وت", u"گوتن"},
+};
+
+inline constexpr LanguageRules kRules{
+    kSuffixes,      std::size(kSuffixes),      kPrefixes,    std::size(kPrefixes),    kPresentEndings,
+    std::size(kPresentEndings), kPastEnding,   kPresentStems, std::size(kPresentStems), kPassiveStems,
+    std::size(kPassiveStems),
+};
+
+}  // namespace lookup::sorani
