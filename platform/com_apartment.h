@@ -20,8 +20,6 @@ class ScopedComApartment {
   ScopedComApartment(const ScopedComApartment&) = delete;
   ScopedComApartment& operator=(const ScopedComApartment&) = delete;
 
-  bool Initialised() const { return SUCCEEDED(result_); }
-
  private:
   HRESULT result_;
 };
