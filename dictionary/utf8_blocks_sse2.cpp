@@ -162,9 +162,15 @@ __attribute__((target("ssse3"))) char16_t* CompactByShuffle(const std::uint16_t*
   return out;
 }
 
+// The processor is asked once: the decoding is entered again after every block the
+// scalar code takes (once per non-joiner in a Persian list), and in a virtual machine
+// one CPUID costs microseconds.
 CompactUnits FastestCompaction() {
-  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-  return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx & bit_SSSE3) ? CompactByShuffle : CompactByTable;
+  static const CompactUnits fastest = [] {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx & bit_SSSE3) ? CompactByShuffle : CompactByTable;
+  }();
+  return fastest;
 }
 #else
 CompactUnits FastestCompaction() { return CompactByTable; }

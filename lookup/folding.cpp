@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <utility>
 
 #include "lookup/case_folding_data.h"
 #include "lookup/letter_classes.h"
@@ -65,32 +66,56 @@ constexpr std::size_t CountPages(const PageSet& pages) {
   return count;
 }
 
+// One page of a map: the differences for the 256 units of high byte `High`. Each page
+// is a constant evaluation of its own, so no one evaluation grows with the number of
+// pages or the rows of the classes (clang stops an evaluation after a million steps).
+template <char16_t (*Key)(char16_t), unsigned High>
+constexpr std::array<std::uint16_t, 256> kPage = [] {
+  std::array<std::uint16_t, 256> page{};
+  for (unsigned low = 0; low < 256; ++low) {
+    const auto unit = static_cast<char16_t>(High << 8 | low);
+    page[low] = static_cast<std::uint16_t>(Key(unit) - unit);
+  }
+  return page;
+}();
+
+// The high bytes a page set holds, in order.
+template <const PageSet& Pages>
+constexpr auto kUsedPages = [] {
+  std::array<std::uint8_t, CountPages(Pages) - 1> used{};
+  std::size_t next = 0;
+  for (unsigned high = 0; high < 256; ++high)
+    if (Pages[high]) used[next++] = static_cast<std::uint8_t>(high);
+  return used;
+}();
+
 template <std::size_t Pages>
 struct Table {
   std::array<std::uint16_t, 256> pageStart{};
   std::array<std::uint16_t, Pages * 256> deltas{};
 };
 
-template <std::size_t Pages>
-constexpr Table<Pages> Build(const PageSet& pages, char16_t (*key)(char16_t)) {
-  Table<Pages> table{};
-  std::size_t next = 1;
-  for (unsigned high = 0; high < 256; ++high) {
-    if (!pages[high]) continue;
-    table.pageStart[high] = static_cast<std::uint16_t>(next * 256);
-    for (unsigned low = 0; low < 256; ++low) {
-      const auto unit = static_cast<char16_t>(high << 8 | low);
-      table.deltas[next * 256 + low] = static_cast<std::uint16_t>(key(unit) - unit);
-    }
-    ++next;
+// The map's pages after the shared page of zeros, each made by kPage.
+template <char16_t (*Key)(char16_t), const PageSet& Pages, std::size_t... I>
+constexpr Table<CountPages(Pages)> Build(std::index_sequence<I...>) {
+  Table<CountPages(Pages)> table{};
+  const std::array<const std::array<std::uint16_t, 256>*, sizeof...(I)> made{&kPage<Key, kUsedPages<Pages>[I]>...};
+  for (std::size_t page = 0; page < made.size(); ++page) {
+    table.pageStart[kUsedPages<Pages>[page]] = static_cast<std::uint16_t>((page + 1) * 256);
+    for (unsigned low = 0; low < 256; ++low) table.deltas[(page + 1) * 256 + low] = (*made[page])[low];
   }
   return table;
 }
 
+template <char16_t (*Key)(char16_t), const PageSet& Pages>
+constexpr Table<CountPages(Pages)> Build() {
+  return Build<Key, Pages>(std::make_index_sequence<CountPages(Pages) - 1>{});
+}
+
 constexpr PageSet kCasePages = CasePages();
 constexpr PageSet kLoosePages = LoosePages();
-constexpr auto kCaseTable = Build<CountPages(kCasePages)>(kCasePages, CaseKey);
-constexpr auto kLooseTable = Build<CountPages(kLoosePages)>(kLoosePages, LooseKey);
+constexpr auto kCaseTable = Build<CaseKey, kCasePages>();
+constexpr auto kLooseTable = Build<LooseKey, kLoosePages>();
 
 // Page starts are 16-bit.
 static_assert(CountPages(kCasePages) < 256 && CountPages(kLoosePages) < 256);

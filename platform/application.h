@@ -1,10 +1,11 @@
 #pragma once
-// The application object: title, main window, message loop, terminate and minimise,
-// and the default error handler that shows the error box.
+// The application object: COM on the UI thread, title, main window, message loop,
+// terminate and minimise, and the default error handler that shows the error box.
 
 #include <memory>
 #include <string>
 
+#include "platform/com_apartment.h"
 #include "platform/form.h"
 #include "platform/win.h"
 
@@ -54,6 +55,8 @@ class TApplication {
  private:
   void Adopt(std::unique_ptr<TForm> form);
 
+  // First in, last out: COM outlives every window and the objects they hand out.
+  ScopedComApartment com_;
   std::unique_ptr<TForm> mainForm_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "platform/form.h"
 #include "platform/list_box.h"
 
 namespace platform {
@@ -72,7 +73,7 @@ class ListAccessibility::Object final : public IAccessible {
     *name = nullptr;
     int item;
     if (HRESULT hr = Item(child, item); FAILED(hr)) return hr;
-    if (item < 0) return standard_ ? standard_->get_accName(child, name) : S_FALSE;
+    if (item < 0) return standard_ ? standard_->get_accName(Self(), name) : S_FALSE;
     const std::u16string_view text = list_->Items()[item];
     *name = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()), static_cast<UINT>(text.size()));
     return *name ? S_OK : E_OUTOFMEMORY;
@@ -103,7 +104,7 @@ class ListAccessibility::Object final : public IAccessible {
     if (HRESULT hr = Item(child, item); FAILED(hr)) return hr;
     HWND list = list_->Handle();
     if (item < 0) {
-      if (standard_) return standard_->get_accState(child, state);
+      if (standard_) return standard_->get_accState(Self(), state);
       state->vt = VT_I4;
       state->lVal = STATE_SYSTEM_FOCUSABLE | (GetFocus() == list ? STATE_SYSTEM_FOCUSED : 0);
       return S_OK;
@@ -158,15 +159,20 @@ class ListAccessibility::Object final : public IAccessible {
     int item;
     if (HRESULT hr = Item(child, item); FAILED(hr)) return hr;
     if (item < 0) {
-      if (standard_) return standard_->accSelect(how, child);
+      if (standard_) return standard_->accSelect(how, Self());
       if (how & SELFLAG_TAKEFOCUS) SetFocus(list_->Handle());
       return S_OK;
     }
     if (how & (SELFLAG_ADDSELECTION | SELFLAG_REMOVESELECTION | SELFLAG_EXTENDSELECTION)) return E_INVALIDARG;
     if (how & SELFLAG_TAKEFOCUS) SetFocus(list_->Handle());
-    // As a user's choice: the selection event follows, so the meaning is shown.
-    if (how & SELFLAG_TAKESELECTION) list_->SelectAsUser(item);
-    return S_OK;
+    if (!(how & SELFLAG_TAKESELECTION)) return S_OK;
+    // As a user's choice: the selection event follows, so the meaning is shown. Its
+    // handler runs under the same guard as every handler of a click or a key (an error
+    // goes to the error box, never out through COM); the caller is told it failed.
+    return TForm::Guarded([&] {
+      list_->SelectAsUser(item);
+      return S_OK;
+    }, E_FAIL);
   }
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override {
     if (!left || !top || !width || !height) return E_POINTER;
@@ -174,7 +180,7 @@ class ListAccessibility::Object final : public IAccessible {
     if (HRESULT hr = Item(child, item); FAILED(hr)) return hr;
     RECT row{};
     if (item < 0) {
-      if (standard_) return standard_->accLocation(left, top, width, height, child);
+      if (standard_) return standard_->accLocation(left, top, width, height, Self());
       GetWindowRect(list_->Handle(), &row);
       *left = row.left;
       *top = row.top;
@@ -201,7 +207,7 @@ class ListAccessibility::Object final : public IAccessible {
     if (item < 0) {
       if (direction == NAVDIR_FIRSTCHILD) to = 0;
       else if (direction == NAVDIR_LASTCHILD) to = count - 1;
-      else return standard_ ? standard_->accNavigate(direction, start, end) : S_FALSE;
+      else return standard_ ? standard_->accNavigate(direction, Self(), end) : S_FALSE;
     } else if (direction == NAVDIR_NEXT || direction == NAVDIR_DOWN) {
       to = item + 1;
     } else if (direction == NAVDIR_PREVIOUS || direction == NAVDIR_UP) {
@@ -224,15 +230,19 @@ class ListAccessibility::Object final : public IAccessible {
     RECT client{};
     GetClientRect(list, &client);
     if (!PtInRect(&client, p)) return standard_ ? standard_->accHitTest(x, y, hit) : S_FALSE;
-    const LRESULT found = SendMessageW(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(p.x, p.y));
+    // From the top row and the rows' one height (LB_ITEMFROMPOINT answers in 16 bits,
+    // too few for a list of more than 65,535 items).
+    const auto top = static_cast<long>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
+    const auto height = static_cast<long>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    const long item = height > 0 ? top + (p.y - client.top) / height : -1;
     hit->vt = VT_I4;
-    hit->lVal = HIWORD(found) == 0 ? LOWORD(found) + 1 : CHILDID_SELF;
+    hit->lVal = item >= 0 && item < list_->Count() ? item + 1 : CHILDID_SELF;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     int item;
     if (HRESULT hr = Item(child, item); FAILED(hr)) return hr;
-    return item < 0 && standard_ ? standard_->accDoDefaultAction(child) : DISP_E_MEMBERNOTFOUND;
+    return item < 0 && standard_ ? standard_->accDoDefaultAction(Self()) : DISP_E_MEMBERNOTFOUND;
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -242,17 +252,34 @@ class ListAccessibility::Object final : public IAccessible {
     if (standard_) standard_->Release();
   }
 
-  // The item a child id names: -1 for the list itself, E_INVALIDARG for no item.
+  // The item a child id names: -1 for the list itself, E_INVALIDARG for no item. As the
+  // standard objects take them: a 32- or 16-bit number, or nothing for the list itself.
   HRESULT Item(const VARIANT& child, int& item) const {
     if (!list_) return CO_E_OBJNOTCONNECTED;
-    if (child.vt != VT_I4) return E_INVALIDARG;
-    if (child.lVal == CHILDID_SELF) {
+    long id;
+    switch (child.vt) {
+      case VT_EMPTY: id = CHILDID_SELF; break;
+      case VT_I4: id = child.lVal; break;
+      case VT_I2: id = child.iVal; break;
+      default: return E_INVALIDARG;
+    }
+    if (id == CHILDID_SELF) {
       item = -1;
       return S_OK;
     }
-    if (child.lVal < 1 || child.lVal > list_->Count()) return E_INVALIDARG;
-    item = static_cast<int>(child.lVal) - 1;
+    if (id < 1 || id > list_->Count()) return E_INVALIDARG;
+    item = static_cast<int>(id) - 1;
     return S_OK;
+  }
+
+  // The list itself as the standard object is asked for it, whichever way the caller
+  // named it.
+  static VARIANT Self() {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
   }
 
   // Texts the items do not have: the list's own come from the standard object.

@@ -143,9 +143,14 @@ LRESULT CALLBACK TListBox::SubclassProc(HWND window, UINT message, WPARAM wParam
         return answer;
       break;
     case LB_GETTEXTLEN:
-      return list->TextLength(wParam);
     case LB_GETTEXT:
-      return list->CopyText(wParam, lParam);
+      // The text only for senders on this thread. For a list without strings the system
+      // gives a sender in another process a buffer of a pointer's size, whatever the
+      // text's length, and a sender on another thread cannot be told from one in another
+      // process: both get the answer of a list without strings (the item's data).
+      // Accessibility tools elsewhere name the items through the accessible object.
+      if (InSendMessageEx(nullptr) != ISMEX_NOSEND) break;
+      return message == LB_GETTEXT ? list->CopyText(wParam, lParam) : list->TextLength(wParam);
   }
   if (message == WM_CHAR) {
     bool consumed = TForm::Guarded([&] { return list->TypeAheadChar(static_cast<char16_t>(wParam)); }, true);

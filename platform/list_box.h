@@ -49,7 +49,8 @@ class TListBox : public TControl {
   static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   bool TypeAheadChar(char16_t ch);  // true when the character is consumed
   void Select(int index);           // LB_SETCURSEL, and tells accessibility tools
-  // LB_GETTEXTLEN and LB_GETTEXT answered from our store, as a list with strings would.
+  // LB_GETTEXTLEN and LB_GETTEXT answered from our store, as a list with strings would
+  // (for senders on the list's own thread only: see SubclassProc).
   LRESULT TextLength(WPARAM index) const;
   LRESULT CopyText(WPARAM index, LPARAM buffer) const;
 

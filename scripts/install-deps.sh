@@ -25,12 +25,13 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # Waits for another apt or dpkg run to finish (a fresh machine often updates itself).
+  $SUDO apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 # The 32-bit tests: wine64 runs i686 console programs in its WoW64 mode when the 32-bit
 # Windows-side DLLs of libwine:i386 are on WINEDLLPATH. The package is only unpacked
-# into the build folder (see scripts/test.sh); nothing 32-bit is installed.
+# into the build folder (see scripts/wine-prefix.sh); nothing 32-bit is installed.
 WINE_I386="$(cd "$(dirname "$0")/.." && pwd)/build/wine-i386"
 if [ ! -d "$WINE_I386/usr/lib/i386-linux-gnu/wine" ]; then
   SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO="sudo"
@@ -41,5 +42,5 @@ if [ ! -d "$WINE_I386/usr/lib/i386-linux-gnu/wine" ]; then
   mkdir -p "$WINE_I386"
   (cd "$WINE_I386" && apt-get download -qq "libwine:i386=$(dpkg-query -W -f='${Version}' libwine)" 2>/dev/null \
     && dpkg-deb -x libwine_*_i386.deb . && rm -f libwine_*_i386.deb) \
-    || echo "could not fetch libwine:i386: the 32-bit tests will not run"
+    || echo "could not fetch libwine:i386: where the kernel runs 32-bit code, the test command's 32-bit step will fail"
 fi

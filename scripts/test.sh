@@ -30,24 +30,36 @@ prepare_wine_prefix
 status=0
 ctest --preset win64 || status=$?
 
-# The shipped 32-bit build's portable tests under wine64's WoW64 mode (the 32-bit DLLs
-# unpacked by install-deps.sh): on the vectorised path, then with the scalar fallback
-# forced. A machine whose kernel runs no 32-bit code cannot start them: said loudly.
-for reading in vectorised scalar; do
-  echo "i686 portable tests, $reading reading:"
-  if [ ! -d build/wine-i386/usr/lib/i386-linux-gnu/wine ]; then
-    echo "  NOT RUN: the 32-bit Wine DLLs are missing (build/wine-i386)"
-    break
+# The shipped 32-bit build's portable tests under wine64's WoW64 mode, in a prefix of
+# their own with the 32-bit side (scripts/wine-prefix.sh): on the vectorised path, then
+# with the scalar fallback forced. Only a machine whose kernel cannot execute 32-bit
+# code at all skips them, and says so; any other failure fails the command.
+run_i686_tests() {
+  echo "i686 portable tests:"
+  local runs=0
+  kernel_runs_32bit_code || runs=$?
+  if [ "$runs" -eq 1 ]; then
+    echo "  NOT RUN: this machine's kernel cannot execute 32-bit code (a static i386 program: Exec format error)"
+    return 0
   fi
-  i686_out=$(cd build/win32/tests && DAREVOZ_TEST_READING=$reading \
-    WINEDLLPATH="$ROOT/build/wine-i386/usr/lib/i386-linux-gnu/wine" timeout 600 "$WINE" portable_tests.exe 2>&1) \
-    && i686_status=0 || i686_status=$?
-  if grep -q "Application could not be started" <<<"$i686_out"; then
-    echo "  NOT RUN: Wine cannot start 32-bit programs on this machine"
-    break
-  fi
-  grep -E "^\[  (PASSED|FAILED) |tests? ran" <<<"$i686_out" | sed 's/^/  /'
-  [ "$i686_status" -eq 0 ] || status=$i686_status
-done
+  [ "$runs" -eq 0 ] || return 1
+  prepare_i686_prefix || return 1
+  local reading out result failed=0
+  for reading in vectorised scalar; do
+    result=0
+    out=$(cd build/win32/tests && DAREVOZ_TEST_READING=$reading WINEPREFIX="$I686_PREFIX" \
+      WINEDLLPATH="$WINE_I386_DLLS" timeout 600 "$WINE" portable_tests.exe 2>&1) || result=$?
+    echo "  $reading reading:"
+    grep -E "^\[  (PASSED|FAILED) |tests? ran" <<<"$out" | sed 's/^/    /' || true
+    if [ "$result" -ne 0 ] || ! grep -q "^\[  PASSED  \]" <<<"$out"; then
+      echo "    FAILED (status $result):"
+      tail -20 <<<"$out" | sed 's/^/    /'
+      failed=1
+    fi
+  done
+  WINEPREFIX="$I686_PREFIX" /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
+  return $failed
+}
+run_i686_tests || status=1
 stop_wine
 exit $status

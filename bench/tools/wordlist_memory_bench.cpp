@@ -1,9 +1,10 @@
 // How much memory the word-list tools need beyond their input, on large broken input:
 // a word list saved with LF instead of CR LF (a finding on every line), a source saved
 // without TABs (the same for the source parser), and a clean list (checked and then
-// read as the program reads it). Each is measured our way, keeping the first findings
-// of each kind and counting the rest, and, on a smaller input in the same run, the
-// ordinary way of keeping every finding.
+// read as the program reads it), and a list of one very long line. Each is measured
+// our way, keeping the first findings of each kind and counting the rest, and, on a
+// smaller input in the same run, the ordinary way of keeping every finding; the long
+// line beside the checker's former way of decoding each line whole.
 //
 // Every allocation of the program is counted, so the figures are the heap in use at
 // its peak, without the input bytes themselves.
@@ -15,6 +16,8 @@
 #include <new>
 #include <string>
 
+#include "dictionary/word_list_reader.h"
+#include "tools/wordlist/lib/code_page_1256.h"
 #include "tools/wordlist/lib/dictionary_source.h"
 #include "tools/wordlist/lib/word_list_check.h"
 
@@ -95,6 +98,20 @@ Measure CheckList(const std::string& bytes, std::size_t keptPerKind) {
   });
 }
 
+// The checker's former way with a list of one line: the line decoded into a buffer
+// sized to its bytes, then, with that still held, the list read as the program reads
+// it and the line decoded once more to compare.
+Measure CheckDecodingLinesWhole(const std::string& bytes) {
+  return Run([&] {
+    const auto all = std::as_bytes(std::span(bytes.data(), bytes.size()));
+    std::u16string checked, compared;
+    dictionary::DecodeUtf8Strict(all.subspan(3), checked);
+    const dictionary::LineStore read = dictionary::ReadWordList(all, DecodeWindows1256);
+    dictionary::DecodeUtf8Strict(all.subspan(3), compared);
+    return std::size_t{read.Count() == 1 && read[0] == std::u16string_view(compared) ? 1u : 0u};  // the long-line warning
+  });
+}
+
 Measure ParseSource(const std::string& bytes, std::size_t keptPerKind) {
   return Run([&] {
     FindingLog log(keptPerKind);
@@ -122,6 +139,14 @@ int main() {
     const std::string big = MakeText(50 * kMiB, listLine, "\r\n");
     std::printf("wordlist-check, a clean list (checked, then read as the program reads it):\n");
     Print("ours", big.size(), CheckList(big.substr(0, big.size() - 2), FindingLog::kKeptPerKind));
+  }
+  {
+    // Words and spaces with no line break at all, about 29 MiB.
+    std::string line = MakeText(29 * kMiB, listLine, " ");
+    line.pop_back();
+    std::printf("wordlist-check, a list of one line of %zu bytes:\n", line.size());
+    Print("ours", line.size(), CheckList(line, FindingLog::kKeptPerKind));
+    Print("each line decoded whole (the former way)", line.size(), CheckDecodingLinesWhole(line));
   }
   {
     const std::string big = MakeText(50 * kMiB, sourceLine, "\n"), small = MakeText(4 * kMiB, sourceLine, "\n");

@@ -151,6 +151,14 @@ TEST(ListCheck, ReportsTheByteOfMalformedUtf8) {
   EXPECT_NE(log.Kept()[0].message.find("byte 3 of the line (0xFF)"), std::string::npos) << log.Kept()[0].message;
 }
 
+TEST(ListCheck, PlacesANulByCharactersNotBytes) {
+  FindingLog log;
+  // Two letters of two bytes each and one character of four, then the NUL.
+  CheckWordList("KFK.txt", Bytes(kMark + "a\r\n\xD8\xA7\xD8\xA8\xF0\x9F\x98\x80" + std::string(1, '\0') + "b"), log);
+  ASSERT_EQ(log.Kept().size(), 1u);
+  EXPECT_NE(log.Kept()[0].message.find("character 4 is a NUL"), std::string::npos) << log.Kept()[0].message;
+}
+
 // A list saved with LF breaks has a finding on every line: the first ones are kept,
 // the rest counted, and the summary names the kind.
 TEST(ListCheck, ManyFindingsOfOneKindAreCountedAndSummarised) {

@@ -87,6 +87,19 @@ TEST_F(KeyboardTest, SpaceBarOnAFocusedLetterButtonActsAsAClick) {
   EXPECT_EQ(form->edt1.Text(), u"\u06C6");
 }
 
+TEST_F(KeyboardTest, EnterOnAFocusedLetterButtonPressesItAndNowhereElse) {
+  std::u16string expected;
+  for (const Letter& letter : kLetters) {
+    testing_support::PressKey((form->*letter.button).Handle(), VK_RETURN);
+    expected += letter.character;
+    EXPECT_EQ(form->edt1.Text(), expected) << "letter U+" << std::hex << int(letter.character);
+    // As for a click: the search box has the focus again, and Enter there presses nothing.
+    ASSERT_EQ(GetFocus(), form->edt1.Handle());
+    testing_support::PressKeyboardKey(VK_RETURN);
+    EXPECT_EQ(form->edt1.Text(), expected) << "Enter in the search box after U+" << std::hex << int(letter.character);
+  }
+}
+
 TEST_F(KeyboardTest, SlideOpensAndClosesWithRealTimerTicks) {
   ASSERT_EQ(form->Height(), form->Scale(246));
   RECT before;

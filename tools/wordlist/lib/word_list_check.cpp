@@ -1,7 +1,10 @@
 #include "tools/wordlist/lib/word_list_check.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
+#include "dictionary/utf8_sequence.h"
 #include "dictionary/word_list_reader.h"
 #include "tools/wordlist/lib/code_page_1256.h"
 
@@ -45,6 +48,50 @@ void ForEachRawLine(std::span<const std::byte> body, OnLine&& onLine) {
   }
 }
 
+// What a line's bytes hold, found a sequence at a time with the reader's own strict
+// decoding but without decoding the line into a buffer: one line may be the whole list.
+struct LineScan {
+  std::optional<std::size_t> badByte;  // offset of the first ill-formed sequence
+  std::optional<std::size_t> nul;      // characters before the first U+0000
+  std::size_t characters = 0;
+};
+
+LineScan ScanLine(std::span<const std::byte> raw) {
+  LineScan scan;
+  const auto* const begin = reinterpret_cast<const std::uint8_t*>(raw.data());
+  const auto* const end = begin + raw.size();
+  for (const std::uint8_t* p = begin; p < end; ++scan.characters) {
+    std::uint32_t value = *p;
+    const int length = value < 0x80 ? 1 : dictionary::DecodeSequence(p, end, value);
+    if (!length) {
+      scan.badByte = static_cast<std::size_t>(p - begin);
+      return scan;
+    }
+    if (value == 0 && !scan.nul) scan.nul = scan.characters;
+    p += length;
+  }
+  return scan;
+}
+
+// Whether the bytes of a line decode, strictly, to exactly `line`; compared a
+// character at a time.
+bool DecodesTo(std::span<const std::byte> raw, std::u16string_view line) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(raw.data());
+  const auto* const end = p + raw.size();
+  std::size_t at = 0;
+  while (p < end) {
+    std::uint32_t value = *p;
+    const int length = value < 0x80 ? 1 : dictionary::DecodeSequence(p, end, value);
+    if (!length) return false;
+    char16_t units[2];
+    const auto count = static_cast<std::size_t>(dictionary::WriteUtf16(value, units) - units);
+    if (line.substr(at, count) != std::u16string_view(units, count)) return false;
+    at += count;
+    p += length;
+  }
+  return at == line.size();
+}
+
 class ListChecker {
  public:
   ListChecker(std::string_view name, FindingLog& log) : name_(name), log_(log) {}
@@ -54,21 +101,21 @@ class ListChecker {
   }
 
   void CheckLine(std::size_t number, std::span<const std::byte> raw) {
-    std::size_t bad = 0;
-    if (!dictionary::DecodeUtf8Strict(raw, text_, &bad)) {
+    const LineScan scan = ScanLine(raw);
+    if (scan.badByte) {
+      const std::size_t bad = *scan.badByte;
       Add(number, Severity::Error, Fault::BadUtf8,
           "byte " + std::to_string(bad + 1) + " of the line (" + Hex(static_cast<unsigned>(raw[bad])) +
               ") is not valid UTF-8; the program would load none of this list");
-    } else if (std::size_t nul = text_.find(u'\0'); nul != text_.npos) {
+    } else if (scan.nul) {
       Add(number, Severity::Error, Fault::Nul,
-          "character " + std::to_string(CodePointCount(std::u16string_view(text_).substr(0, nul)) + 1) +
-              " is a NUL (U+0000); the program stops reading the list there");
-    } else if (text_.empty()) {
+          "character " + std::to_string(*scan.nul + 1) + " is a NUL (U+0000); the program stops reading the list there");
+    } else if (scan.characters == 0) {
       Add(number, Severity::Warning, Fault::EmptyLine, "the line is empty");
-    } else if (std::size_t n = CodePointCount(text_); n > kLongLine) {
+    } else if (scan.characters > kLongLine) {
       Add(number, Severity::Warning, Fault::LongLine,
-          "the line has " + std::to_string(n) + " characters; keep lines to " + std::to_string(kLongLine) +
-              " or fewer");
+          "the line has " + std::to_string(scan.characters) + " characters; keep lines to " +
+              std::to_string(kLongLine) + " or fewer");
     }
   }
 
@@ -87,7 +134,6 @@ class ListChecker {
  private:
   std::string name_;
   FindingLog& log_;
-  std::u16string text_;  // the line looked at; reused
 };
 
 // Guards the promise that a list without errors loads as checked: reads it as the
@@ -96,9 +142,8 @@ bool ReadsAsChecked(std::span<const std::byte> bytes, std::span<const std::byte>
   dictionary::LineStore read = dictionary::ReadWordList(bytes, DecodeWindows1256);
   if (read.Count() != lineCount) return false;
   bool same = true;
-  std::u16string text;
   ForEachRawLine(body, [&](std::size_t number, std::span<const std::byte> raw, Break, bool) {
-    if (same) same = dictionary::DecodeUtf8Strict(raw, text) && read[number - 1] == std::u16string_view(text);
+    if (same) same = DecodesTo(raw, read[number - 1]);
   });
   return same;
 }
