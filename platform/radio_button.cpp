@@ -14,6 +14,8 @@ void TRadioButton::SetChecked(bool checked) {
   wasChecked_ = checked;
 }
 
+void TRadioButton::Click() { SendMessageW(Handle(), BM_CLICK, 0, 0); }
+
 void TRadioButton::HandleCommand(WORD code) {
   if (code != BN_CLICKED) return;
   // The button checks itself (and clears its group) before telling us; a click on the
