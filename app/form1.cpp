@@ -241,13 +241,15 @@ void TForm1::LookUpCopied(std::u16string_view copied) {
         return lookup::FindHeadword(*other, t, 0).Found();
       });
 
-  platform::ShowInForeground(Handle());
+  // Looked up before the window comes forward: a hidden or minimised window then paints
+  // the result once, as it appears.
   if (choice.direction != current) (choice.direction == dictionary::Direction::KurdishToPersian ? rb1 : rb2).Click();
   const std::u16string wanted(choice.text);
   if (edt1.Text() == wanted)
     edt1Change();  // the same text is no change, but is looked up again all the same
   else
     edt1.SetText(wanted);
+  platform::ShowInForeground(Handle());
   // Focused as Tab focuses it, which selects the whole text: typing replaces it.
   SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edt1.Handle()), TRUE);
 }

@@ -51,10 +51,8 @@ class LockedData {
   void* memory_;
 };
 
-// A format present on the open clipboard whose DWORD is 0; a present one that cannot
-// be read counts as 0 too.
-bool PresentAsZero(UINT format) {
-  if (!format || !IsClipboardFormatAvailable(format)) return false;
+// The DWORD of a format on the open clipboard is 0; one that cannot be read counts as 0.
+bool IsZero(UINT format) {
   LockedData flag(GetClipboardData(format));
   if (flag.Bytes() < sizeof(DWORD)) return true;
   return *static_cast<const DWORD*>(flag.Memory()) == 0;
@@ -112,8 +110,13 @@ std::u16string TClipboardWatcher::ReadText() const {
 }
 
 bool TClipboardWatcher::Withheld() const {
-  return (excludeFormat_ && IsClipboardFormatAvailable(excludeFormat_)) || PresentAsZero(historyFormat_) ||
-         PresentAsZero(cloudFormat_);
+  // One walk through the formats present (each IsClipboardFormatAvailable would be a
+  // round trip of its own under Wine).
+  for (UINT format = EnumClipboardFormats(0); format; format = EnumClipboardFormats(format)) {
+    if (format == excludeFormat_) return true;
+    if ((format == historyFormat_ || format == cloudFormat_) && IsZero(format)) return true;
+  }
+  return false;
 }
 
 }  // namespace platform
