@@ -103,7 +103,7 @@ std::u16string TClipboardWatcher::ReadText() const {
   LockedData data(GetClipboardData(CF_UNICODETEXT));
   const auto* units = static_cast<const char16_t*>(data.Memory());
   if (!units) return {};
-  const std::size_t looked = std::min(data.Bytes() / sizeof(char16_t), longestText_ + 1);
+  const std::size_t looked = std::min<std::size_t>(data.Bytes() / sizeof(char16_t), longestText_ + 1);
   const std::size_t length = std::u16string_view(units, looked).find(u'\0');
   if (length == std::u16string_view::npos && looked > longestText_) return {};  // too long
   return std::u16string(units, std::min(length, looked));
