@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <cstdio>
 
 namespace platform {
 namespace {
