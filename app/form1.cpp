@@ -1,10 +1,16 @@
 #include "app/form1.h"
 
+#include <optional>
+
 #include "app/layout.h"
 #include "app/portable/about_text.h"
 #include "app/portable/slide.h"
+#include "lookup/copied_text.h"
+#include "lookup/copy_direction.h"
 #include "platform/application.h"
+#include "platform/foreground.h"
 #include "platform/resource_stream.h"
+#include "platform/word_list_loader.h"
 
 std::int32_t persianToKurdish = 0;
 std::int32_t keyboardShown = 0;
@@ -55,6 +61,7 @@ TForm1::TForm1()
       Panel3(*this, layout::kKeyboardPanel),
       Image5(layout::kKeyboardPicture, TextHeight(), kDesignTextHeight),
       tmr1(*this, 1),
+      clipboard1(Handle(), lookup::kLongestCopy),
       hints_(Handle()) {
   for (platform::TMenuItem* item : {&Show1, &Hide1, &About1, &About2}) pm1.Add(*item);
   trycn1.SetPopupMenu(pm1);
@@ -94,6 +101,7 @@ TForm1::TForm1()
   Image4.onClick = [this] { Image4Click(); };
   Image5.onClick = [this] { Image5Click(); };
   tmr1.onTimer = [this] { tmr1Timer(); };
+  clipboard1.onChange = [this](std::u16string_view text) { clipboard1Change(text); };
   Show1.onClick = [this] { Show1Click(); };
   Hide1.onClick = [this] { Hide1Click(); };
   About1.onClick = [this] { About1Click(); };
@@ -103,6 +111,7 @@ TForm1::TForm1()
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCHITTEST) return WMNCHitTest(wParam, lParam);
   if (trycn1.HandleMessage(message, wParam, lParam)) return 0;
+  if (clipboard1.HandleMessage(message, wParam, lParam)) return 0;
   if (message == WM_ENDSESSION && wParam) trycn1.Remove();  // logging off or shutting down
   return TForm::HandleMessage(message, wParam, lParam);
 }
@@ -220,4 +229,43 @@ void TForm1::tmr1Timer() {
   SetHeight(next.height);
   keyboardShown = next.keyboardShown ? 1 : 0;
   tmr1.SetEnabled(next.timerEnabled);
+}
+
+// ---- Copied twice: looked up ----
+
+void TForm1::clipboard1Change(std::u16string_view text) {
+  if (doubleCopy_.Changed(text, GetTickCount())) LookUpCopied(text);
+}
+
+dictionary::Direction TForm1::CurrentDirection() const {
+  return persianToKurdish ? dictionary::Direction::PersianToKurdish : dictionary::Direction::KurdishToPersian;
+}
+
+void TForm1::LookUpCopied(std::u16string_view copied) {
+  const lookup::CopiedText text = lookup::TrimCopied(copied);
+  if (text.whole.empty()) return;  // nothing to look up: nothing shows
+  const dictionary::Direction current = CurrentDirection();
+  // The other direction's headwords, read only when they are asked about (rarely: the
+  // current list finds nothing and the text has no Kurdish letter) and dropped after.
+  // The current list answers as typing does, by stem too; the other one by beginnings
+  // only, as it has no headword index and building one would cost more than the lookup.
+  std::optional<dictionary::LineStore> other;
+  const lookup::CopyLookup choice =
+      lookup::ChooseCopyLookup(text, current, [&](dictionary::Direction d, std::u16string_view t) {
+        if (d == current) return lst1.FindString(0, t, SearchLanguage()).Found();
+        if (!other) other = platform::ReadLines(platform::TResourceStream(dictionary::ListsOf(d).headwords));
+        return lookup::FindHeadword(*other, t, 0).Found();
+      });
+
+  // Looked up before the window comes forward: a hidden or minimised window then paints
+  // the result once, as it appears.
+  if (choice.direction != current) (choice.direction == dictionary::Direction::KurdishToPersian ? rb1 : rb2).Click();
+  const std::u16string wanted(choice.text);
+  if (edt1.Text() == wanted)
+    edt1Change();  // the same text is no change, but is looked up again all the same
+  else
+    edt1.SetText(wanted);
+  platform::ShowInForeground(Handle());
+  // Focused as Tab focuses it, which selects the whole text: typing replaces it.
+  SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edt1.Handle()), TRUE);
 }

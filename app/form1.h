@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/portable/double_copy.h"
 #include "dictionary/direction.h"
 #include "platform/button.h"
+#include "platform/clipboard_watcher.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/hints.h"
@@ -65,6 +67,8 @@ class TForm1 : public platform::TForm {
   platform::TImage Image5;
 
   platform::TTimer tmr1;
+  // Looks up a text copied twice in a row in any program.
+  platform::TClipboardWatcher clipboard1;
 
   void FormCreate();
   void edt1Change();
@@ -84,6 +88,7 @@ class TForm1 : public platform::TForm {
   void Image4Click();
   void Image5Click();
   void tmr1Timer();
+  void clipboard1Change(std::u16string_view text);
   void Show1Click();
   void Hide1Click();
   void About1Click();
@@ -104,8 +109,13 @@ class TForm1 : public platform::TForm {
   // kept on display.
   lookup::Match FindSearchText();
   void AppendLetter(char16_t letter);
+  dictionary::Direction CurrentDirection() const;
+  // Shows the window in front with the copied text looked up, as typed, in the
+  // direction the text asks for.
+  void LookUpCopied(std::u16string_view copied);
 
   platform::THints hints_;
+  double_copy::Detector doubleCopy_;
   std::unique_ptr<platform::TStringList> fawords;
 };
 

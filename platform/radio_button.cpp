@@ -14,6 +14,14 @@ void TRadioButton::SetChecked(bool checked) {
   wasChecked_ = checked;
 }
 
+void TRadioButton::Click() {
+  // What an automatic radio button does on the user's click, then tells its parent.
+  for (HWND w = GetWindow(Handle(), GW_HWNDFIRST); w; w = GetWindow(w, GW_HWNDNEXT))
+    if (auto* button = dynamic_cast<TRadioButton*>(TControl::FromHandle(w)))
+      SendMessageW(w, BM_SETCHECK, button == this ? BST_CHECKED : BST_UNCHECKED, 0);
+  HandleCommand(BN_CLICKED);
+}
+
 void TRadioButton::HandleCommand(WORD code) {
   if (code != BN_CLICKED) return;
   // The button checks itself (and clears its group) before telling us; a click on the

@@ -15,6 +15,9 @@ class TRadioButton : public TControl {
   bool Checked() const;
   // Sets the check by code; raises no click.
   void SetChecked(bool checked);
+  // What the user's click does, whether the window is shown or not: checks the button
+  // (clearing the group's others) and, when it was not checked, raises onClick.
+  void Click();
 
   std::function<void()> onClick;
 

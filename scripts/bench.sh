@@ -40,6 +40,9 @@ echo
 echo "== Under Wine: loads and lookups =="
 timeout 300 "$WINE" "$BUILD/win64/bench/win32/win32_bench.exe" || status=$?
 echo
+echo "== Under Wine: a double copy, from the second copy to the meaning on the screen =="
+timeout 300 "$WINE" "$BUILD/win64/bench/win32/copy_lookup_bench.exe" || status=$?
+echo
 echo "== Under Wine: from the start of the program to its first complete paint =="
 timeout 300 "$WINE" "$BUILD/win64/bench/win32/first_paint_bench.exe" || status=$?
 stop_wine

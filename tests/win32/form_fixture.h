@@ -19,7 +19,9 @@ class FormTest : public testing::Test {
   void TearDown() override {
     // Left open on purpose: taking a window off the screen under Wine without a window
     // manager waits two seconds for the manager's answer. The process's end closes it.
-    EnableWindow(platform::Application->ReleaseMainForm().release()->Handle(), FALSE);
+    const HWND left = platform::Application->ReleaseMainForm().release()->Handle();
+    EnableWindow(left, FALSE);
+    RemoveClipboardFormatListener(left);  // a copy is answered by the next test's window alone
     Form1 = nullptr;
     testing_support::Pump();
   }
