@@ -11,11 +11,14 @@
 //      looked up, with what a suffix wrote back).
 //   3. Stems of the same length in the order they are reached: the rows in the order
 //      they are written, the fewest prefixes first, and the outermost suffix first.
-// A noun stem is looked up as it stands. A verb stem is rebuilt to its infinitive, in
-// this order: a passive stem by the passive table; a present stem by the table of
-// irregular stems; a past stem with the past ending; a present stem with the regular
-// endings, in the order of their rows. A particle kept on the infinitive (Sorani ەوە)
-// is tried on it first, then without it.
+// A noun stem is looked up as it stands, then by the table of irregular nouns (Persian
+// مناطق → منطقه). A verb stem is rebuilt to its infinitive, in this order: a passive
+// stem by the passive table; a present stem by the table of irregular stems; a past
+// stem with the past ending; a present stem with the regular endings, in the order of
+// their rows. A first part kept before the infinitive (a Sorani preverb, or the first
+// part of a compound verb: ڕایگەیاند → ڕاگەیاندن, دەستپێدەکات → دەستپێکردن) stands
+// before it, and a particle kept after it (Sorani ەوە) is tried on it first, then
+// without it.
 //
 // Guards: at most three suffixes; a suffix only where its row's slot allows (a lower
 // slot than the suffix after it), only when the stem keeps its row's minimum of
