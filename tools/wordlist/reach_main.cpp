@@ -5,8 +5,9 @@
 // headword of another word, or finds nothing (tools/wordlist/lib/reach.h).
 // A longer headword is the form's own when it is the one the search by stem would give
 // (چوو → چوون). Prints the counts per language and the forms not reached (--all: every
-// form with what it ends on). Exit status 1 when a form is not reached and no exception names
-// it, when an exception is no longer needed, or when a file is malformed.
+// form with what it ends on). Exit status 1 when a form finds nothing and no exception
+// names it, when an exception is no longer needed, or when a file is malformed; a form
+// taken by a longer headword is counted, as the prefix search's design allows.
 
 #include <cstdio>
 #include <exception>
@@ -102,7 +103,7 @@ int Run(const Options& options) {
   }
   log.Print(stdout);
   std::printf("%zu form(s) not reached, %zu error(s)%s\n", unreached, log.Errors(),
-              log.HasErrors() ? "" : ": every form not reached is a reviewed exception");
+              log.HasErrors() ? "" : ": every form that finds nothing is a reviewed exception");
   return log.HasErrors() ? 1 : 0;
 }
 

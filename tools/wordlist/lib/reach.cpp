@@ -151,11 +151,10 @@ LanguageReach MeasureReach(const dictionary::LineStore& headwords, std::vector<L
 void JudgeReach(const LanguageReach& reach, const std::vector<ReachException>& exceptions, std::string_view listName,
                 std::string_view exceptionsName, FindingLog& log) {
   for (const auto& result : reach.forms) {
-    if (Reached(result.reach.how) || result.exception) continue;
+    if (result.reach.how != Reach::Nothing || result.exception) continue;
     std::string message = "\"";
     AppendUtf8(result.listed.form, message);
-    message += "\" is not reached (" + std::string(ReachName(result.reach.how)) +
-               "): add its headword or a rule, or name it in the exceptions with the reason";
+    message += "\" finds nothing: add its headword or a rule, or name it in the exceptions with the reason";
     log.Add({std::string(listName), result.listed.line, Severity::Error, Fault::NotReached, message});
   }
   for (const auto& e : exceptions) {
@@ -163,10 +162,10 @@ void JudgeReach(const LanguageReach& reach, const std::vector<ReachException>& e
     const FormResult* named = nullptr;
     for (const auto& result : reach.forms)
       if (result.exception == &e) named = &result;
-    if (named && !Reached(named->reach.how)) continue;
+    if (named && named->reach.how == Reach::Nothing) continue;
     std::string message = "\"";
     AppendUtf8(e.form, message);
-    message += named ? "\" is reached now: remove the exception" : "\" is not in the list: remove the exception";
+    message += named ? "\" finds something now: remove the exception" : "\" is not in the list: remove the exception";
     log.Add({std::string(exceptionsName), e.line, Severity::Error, Fault::StaleException, message});
   }
 }

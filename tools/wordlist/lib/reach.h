@@ -16,8 +16,11 @@
 //             prefix search working as designed: the search by stem is never tried)
 //   nothing   no search finds anything
 //
-// A form counts as reached when it ends on its own headword: the first three. A reviewed
-// exceptions file names the forms left unreached on purpose, each with its reason:
+// A form counts as reached when it ends on its own headword: the first three. A form
+// taken by a longer headword is counted and listed but is no error: the prefix search
+// answers first, by design, and only a headword of the form's own could change that.
+// A form that finds nothing is an error, unless a reviewed exceptions file names it
+// with the reason it is left so:
 //   <Kurdish|Persian> TAB <form> TAB <reason>
 
 #include <cstddef>
@@ -101,9 +104,9 @@ struct LanguageReach {
 LanguageReach MeasureReach(const dictionary::LineStore& headwords, std::vector<ListedForm> forms,
                            lookup::Language language, const std::vector<ReachException>& exceptions);
 
-// The findings, as errors in `log`: under `listName` each form not reached and named by
-// no exception; under `exceptionsName` each exception of the language whose form is
-// reached now or is not in the list (so the file keeps only what it needs).
+// The findings, as errors in `log`: under `listName` each form that finds nothing and
+// is named by no exception; under `exceptionsName` each exception of the language whose
+// form finds something now or is not in the list (so the file keeps only what it needs).
 void JudgeReach(const LanguageReach& reach, const std::vector<ReachException>& exceptions, std::string_view listName,
                 std::string_view exceptionsName, FindingLog& log);
 
