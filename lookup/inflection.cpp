@@ -155,6 +155,12 @@ class Analyser {
     return false;
   }
 
+  bool IsPrefix(std::u16string_view part) const {
+    for (std::size_t r = 0; r < rules_.prefixCount; ++r)
+      if (!rules_.prefixes[r].kept && RowEquals(part, rules_.prefixes[r].affix)) return true;
+    return false;
+  }
+
   void Add(Analysis a) {
     for (std::size_t i = 0; i < count_; ++i) {
       Analysis& b = analyses_[i];
@@ -214,11 +220,18 @@ class Analyser {
                prefixed ? bare : std::uint8_t{kPastStem});
     for (std::size_t r = 0; r < rules_.prefixCount; ++r) {
       const PrefixRule& row = rules_.prefixes[r];
-      if ((slot != kNoSlot && row.slot <= slot) || (row.afterPrefixOnly && !prefixed && head == 0)) continue;
+      // A pronoun stands after a prefix or a preverb, not right after a compound's first part.
+      if ((slot != kNoSlot && row.slot <= slot) || (row.afterPrefixOnly && !prefixed && (head == 0 || needsPrefix)))
+        continue;
       if (row.kept && row.affix.empty()) {
-        // Every first part that leaves a prefix and a stem of two letters after it.
-        for (std::size_t k = begin + kMinStem; k + 1 + kMinStem <= end; ++k)
+        // Every first part that leaves a prefix and a stem of two letters after it, as long
+        // as some headword begins with it (the infinitive must be one).
+        // A prefix alone is no first part (نە in نەدەچوو).
+        for (std::size_t k = begin + kMinStem; k + 1 + kMinStem <= end; ++k) {
+          if (index_.Beginning(form_.substr(begin, k - begin)).Empty()) break;
+          if (IsPrefix(form_.substr(begin, k - begin))) continue;
           Prefixes(static_cast<std::uint8_t>(k), row.slot, stems, bare, prefixed, static_cast<std::uint8_t>(k), true);
+        }
         continue;
       }
       const std::u16string_view rest = Span(begin, end);
