@@ -98,11 +98,12 @@ inline constexpr InfinitiveEnding kPresentEndings[] = {
 inline constexpr std::u16string_view kPastEnding = u"ن";
 
 // Present stems of common verbs. Those marked true are used without a prefix: دار and
-// باش, the copula هست and نیست, and the light verbs of compound verbs, whose
-// subjunctive drops ب after the verb's first part (استفاده کنند، انجام شود).
+// باش, the copula هست and نیست, خواه of the future (خواهد رفت), and the light verbs
+// of compound verbs, whose subjunctive drops ب after the verb's first part (استفاده
+// کنند، انجام شود).
 inline constexpr IrregularStem kPresentStems[] = {
     {u"رو", u"رفتن"},        {u"کن", u"کردن", true}, {u"شو", u"شدن", true},   {u"گو", u"گفتن"},
-    {u"گوی", u"گفتن"},       {u"بین", u"دیدن"},      {u"خواه", u"خواستن"},    {u"دان", u"دانستن"},
+    {u"گوی", u"گفتن"},       {u"بین", u"دیدن"},      {u"خواه", u"خواستن", true},    {u"دان", u"دانستن"},
     {u"آ", u"آمدن"},         {u"آی", u"آمدن"},       {u"ده", u"دادن", true},  {u"گیر", u"گرفتن", true},
     {u"زن", u"زدن"},         {u"آور", u"آوردن"},     {u"بر", u"بردن"},        {u"خور", u"خوردن"},
     {u"دار", u"داشتن", true},      {u"گذار", u"گذاشتن"},   {u"گذر", u"گذشتن"},      {u"نشین", u"نشستن"},

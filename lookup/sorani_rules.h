@@ -136,6 +136,7 @@ inline constexpr IrregularStem kPresentStems[] = {
     {u"گری", u"گریان"},   {u"وەست", u"وەستان"}, {u"بیست", u"بیستن"},   {u"شار", u"شاردن"},
     {u"نیش", u"نیشتن"},   {u"گەیەن", u"گەیاندن"}, {u"بژێر", u"بژاردن"}, {u"شێ", u"شیان"},
     {u"ژ", u"ژیان"},  // دەژی، دەژین: the stem's ی is the ending's
+    {u"بێ", u"بوون"},  // ببێت، دەبێت: not بێ rebuilt by a regular ending (بان)
 };
 
 // Passive stems that are not the present stem: کرا، دەکرێت، درا، خورا.

@@ -32,7 +32,7 @@ const std::u16string_view kKurdish[] = {
     u"چرا",   u"کردن",   u"کردنەوە", u"چوون",    u"دان",      u"دانەوە",    u"خواردن", u"خواردنەوە", u"گوتن",
     u"ویستن", u"بردن",   u"بینین",  u"زانین",   u"بوون",     u"ھاتن",      u"نووسین", u"گەڕان",  u"گەڕانەوە",
     u"شکاندن", u"ترسان", u"خەوتن",  u"کڕین",    u"ژیان",     u"مردن",   u"شیرە",   u"شێر",
-    u"ڕاگەیاندن", u"وەرگرتن", u"دانیشتن", u"ھەڵستان", u"دەرکەوتن", u"دەستپێکردن", u"پەیوەندی", u"ھیوادار",
+    u"بان",   u"ڕاگەیاندن", u"وەرگرتن", u"دانیشتن", u"ھەڵستان", u"دەرکەوتن", u"دەستپێکردن", u"پەیوەندی", u"ھیوادار",
 };
 
 const StemCase kKurdishCases[] = {
@@ -99,6 +99,7 @@ const StemCase kKurdishCases[] = {
     {"ParticleAfterAPronoun", u"دایەوە", u"دانەوە"},
     {"VerbTypedOnAPersianKeyboard", u"دهچم", u"چوون"},
     {"PresentStemOfOneLetter", u"دەژی", u"ژیان"},
+    {"SubjunctiveOfBecome", u"ببێت", u"بوون"},  // not بێ + ان → بان
     // Preverbs and the first part of compound verbs, kept on the infinitive.
     {"PronounAfterAPreverb", u"ڕایگەیاند", u"ڕاگەیاندن"},
     {"PreverbBeforeTheAspectPrefix", u"وەردەگرێت", u"وەرگرتن"},
@@ -123,7 +124,7 @@ const std::u16string_view kPersian[] = {
     u"آب",    u"کتاب",   u"کتاب‌فروشی", u"خانه",  u"میز",   u"دانشجو", u"کوچک",  u"بزرگ",  u"بنده",
     u"میوه",  u"درخت",   u"دید",         u"کر",    u"رفتن",  u"کردن",   u"شدن",   u"گفتن",  u"دیدن",
     u"خواستن", u"دانستن", u"آمدن",       u"دادن",  u"داشتن", u"نوشتن",  u"خواندن", u"رسیدن", u"شستن",
-    u"بیان",  u"منطقه", u"نتیجه", u"بودن", u"پرداختن", u"شما", u"روم",
+    u"بیان",  u"خوان",  u"منطقه", u"نتیجه", u"بودن", u"پرداختن", u"شما", u"روم",
 };
 
 const StemCase kPersianCases[] = {
@@ -169,6 +170,7 @@ const StemCase kPersianCases[] = {
     {"IrregularWrite", u"می‌نویسید", u"نوشتن"},
     {"HaveTakesNoPrefix", u"دارم", u"داشتن"},
     {"CopulaTakesNoPrefix", u"هستیم", u"بودن"},
+    {"FutureAuxiliaryTakesNoPrefix", u"خواهد", u"خواستن"},
     {"LightVerbSubjunctiveWithoutPrefix", u"کنند", u"کردن"},  // استفاده کنند
     {"LightVerbBecomeWithoutPrefix", u"شود", u"شدن"},
     {"IrregularPay", u"می‌پردازد", u"پرداختن"},
