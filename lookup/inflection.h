@@ -25,7 +25,10 @@
 // letters and ends as the row asks. A stem shorter than two letters is never looked
 // up as a noun or rebuilt with a regular ending; the irregular tables name their short
 // stems one by one. A present stem counts only after a verb prefix (or before a passive
-// ending); a form without a prefix is otherwise a past stem. Nothing is removed where
+// ending, or where its irregular row says it needs none); a form without a prefix is
+// otherwise a past stem. A compound's first part is tried only where some headword
+// begins with it, never as a prefix alone, and a pronoun follows only a prefix or a
+// preverb. Nothing is removed where
 // no headword remains, so a form that is no headword's finds nothing.
 //
 // A headword written letter for letter as an analysis rebuilds it (letter case aside)
