@@ -58,6 +58,11 @@ struct PrefixRule {
   std::uint8_t bareStems;
   // A pronoun that stands only after another prefix (Sorani نەمکرد: نە + م + کرد).
   bool afterPrefixOnly = false;
+  // The verb's first part, kept on the infinitive: a preverb (Sorani ڕا in ڕایگەیاند →
+  // ڕاگەیاندن, وەر in وەردەگرێت → وەرگرتن). It stands first, and a pronoun may follow it.
+  // Written empty, any first part of two letters or more that another prefix follows:
+  // the first part of a compound verb written as one word (دەستپێدەکات → دەستپێکردن).
+  bool kept = false;
 };
 
 // An ending that rebuilds an infinitive from a regular present stem: the stem must end
@@ -76,6 +81,13 @@ struct IrregularStem {
   bool withoutPrefix = false;
 };
 
+// A noun form that no suffix takes apart, and its headword: an Arabic broken plural and
+// its singular (Persian مناطق → منطقه). Suffixes may follow it (مناطقی).
+struct IrregularNoun {
+  std::u16string_view form;
+  std::u16string_view headword;
+};
+
 // A language's rules, as the engine walks them.
 struct LanguageRules {
   const SuffixRule* suffixes;
@@ -89,6 +101,8 @@ struct LanguageRules {
   std::size_t presentStemCount;
   const IrregularStem* passiveStems;
   std::size_t passiveStemCount;
+  const IrregularNoun* irregularNouns = nullptr;
+  std::size_t irregularNounCount = 0;
 };
 
 }  // namespace lookup

@@ -29,8 +29,10 @@ constexpr std::uint8_t WithBarePresent(std::uint8_t stems) {
 }
 
 // One way of taking the form apart: the stem is units [begin, end) of the form, then
-// `restore`; a verb stem also carries the stems it may be and the particle kept.
+// `restore`; a verb stem also carries the stems it may be, the first part kept before
+// its infinitive (units [0, head) of the form) and the particle kept after it.
 struct Analysis {
+  std::uint8_t head;
   std::uint8_t begin;
   std::uint8_t end;
   Part part;
@@ -117,8 +119,8 @@ class Analyser {
         order_(index.Count(), start) {}
 
   int Find() {
-    Suffixes(Part::Noun, 0, static_cast<std::uint8_t>(form_.size()), kNoSlot, 0, 0xFF, {}, false, 0xFF, 0xFF);
-    Prefixes(0, kNoSlot, 0xFF, 0xFF, false);
+    Suffixes(Part::Noun, 0, 0, static_cast<std::uint8_t>(form_.size()), kNoSlot, 0, 0xFF, {}, false, 0xFF, 0xFF);
+    Prefixes(0, kNoSlot, 0xFF, 0xFF, false, 0, false);
     // With a verb prefix: the verbs that remove it, the nouns, the other verbs.
     // Without: the nouns, then the verbs.
     const bool prefixFirst = BeginsWithAPrefix();
@@ -146,16 +148,23 @@ class Analyser {
   bool BeginsWithAPrefix() const {
     for (std::size_t r = 0; r < rules_.prefixCount; ++r) {
       const PrefixRule& row = rules_.prefixes[r];
-      if (!row.afterPrefixOnly && form_.size() > row.affix.size() && RowEquals(form_.substr(0, row.affix.size()), row.affix))
+      if (!row.afterPrefixOnly && !row.kept && form_.size() > row.affix.size() &&
+          RowEquals(form_.substr(0, row.affix.size()), row.affix))
         return true;
     }
+    return false;
+  }
+
+  bool IsPrefix(std::u16string_view part) const {
+    for (std::size_t r = 0; r < rules_.prefixCount; ++r)
+      if (!rules_.prefixes[r].kept && RowEquals(part, rules_.prefixes[r].affix)) return true;
     return false;
   }
 
   void Add(Analysis a) {
     for (std::size_t i = 0; i < count_; ++i) {
       Analysis& b = analyses_[i];
-      if (b.begin == a.begin && b.end == a.end && b.part == a.part && b.prefixed == a.prefixed &&
+      if (b.head == a.head && b.begin == a.begin && b.end == a.end && b.part == a.part && b.prefixed == a.prefixed &&
           b.restore == a.restore && b.kept == a.kept) {
         b.stems |= a.stems;  // the same stem reached two ways
         return;
@@ -169,14 +178,15 @@ class Analyser {
   // Every way of removing suffixes from [begin, end), each of a lower slot than `slot`.
   // `stems`: what the innermost suffix removed so far attaches to; `prefixStems`: what
   // the prefixes allow.
-  void Suffixes(Part part, std::uint8_t begin, std::uint8_t end, std::uint8_t slot, std::size_t depth,
-                std::uint8_t stems, std::u16string_view kept, bool prefixed, std::uint8_t prefixStems,
-                std::uint8_t prefixBare) {
+  void Suffixes(Part part, std::uint8_t head, std::uint8_t begin, std::uint8_t end, std::uint8_t slot,
+                std::size_t depth, std::uint8_t stems, std::u16string_view kept, bool prefixed,
+                std::uint8_t prefixStems, std::uint8_t prefixBare) {
     // A verb with no ending (a particle kept on the infinitive is none) is a bare stem,
-    // as the prefixes allow it.
+    // as the prefixes allow it. The whole form is a noun stem only for the table of
+    // irregular nouns: as it stands, it is no headword.
     const bool ended = depth > (kept.empty() ? 0u : 1u);
-    if (depth > 0 || part == Part::Verb)
-      AddStem(part, begin, end, {}, ended ? stems : 0xFF, kept, prefixed, ended ? prefixStems : prefixBare);
+    if (depth > 0 || part == Part::Verb || rules_.irregularNounCount > 0)
+      AddStem(part, head, begin, end, {}, ended ? stems : 0xFF, kept, prefixed, ended ? prefixStems : prefixBare);
     if (depth == kMostSuffixes) return;
     const std::u16string_view rest = Span(begin, end);
     for (std::size_t r = 0; r < rules_.suffixCount; ++r) {
@@ -188,38 +198,61 @@ class Analyser {
       const std::u16string_view nowKept = row.keptOnInfinitive ? row.affix : kept;
       const std::uint8_t nowStems = part == Part::Verb && !row.keptOnInfinitive ? WithBarePresent(row.stems) : stems;
       if (!row.restore.empty())
-        AddStem(part, begin, stemEnd, row.restore, nowStems, nowKept, prefixed, prefixStems);
+        AddStem(part, head, begin, stemEnd, row.restore, nowStems, nowKept, prefixed, prefixStems);
       else
-        Suffixes(part, begin, stemEnd, row.slot, depth + 1, nowStems, nowKept, prefixed, prefixStems, prefixBare);
+        Suffixes(part, head, begin, stemEnd, row.slot, depth + 1, nowStems, nowKept, prefixed, prefixStems,
+                 prefixBare);
     }
   }
 
   // Every way of removing verb prefixes, each of a higher slot than `slot`; the verb's
   // suffixes are taken apart after each.
   // Without a prefix a verb has a past or passive stem, or a present stem that needs
-  // none; with no ending either, a past stem.
-  void Prefixes(std::uint8_t begin, std::uint8_t slot, std::uint8_t stems, std::uint8_t bare, bool prefixed) {
+  // none; with no ending either, a past stem. A first part kept (units [0, head)) is no
+  // prefix in this sense, but a pronoun may follow it; `needsPrefix`: a first part of
+  // a compound verb, which another prefix must follow.
+  void Prefixes(std::uint8_t begin, std::uint8_t slot, std::uint8_t stems, std::uint8_t bare, bool prefixed,
+                std::uint8_t head, bool needsPrefix) {
     const auto end = static_cast<std::uint8_t>(form_.size());
-    Suffixes(Part::Verb, begin, end, kNoSlot, 0, 0xFF, {}, prefixed,
-             prefixed ? stems : std::uint8_t{kPastStem | kPassiveStem | kBarePresentStem}, prefixed ? bare : std::uint8_t{kPastStem});
+    if (!needsPrefix)
+      Suffixes(Part::Verb, head, begin, end, kNoSlot, 0, 0xFF, {}, prefixed,
+               prefixed ? stems : std::uint8_t{kPastStem | kPassiveStem | kBarePresentStem},
+               prefixed ? bare : std::uint8_t{kPastStem});
     for (std::size_t r = 0; r < rules_.prefixCount; ++r) {
       const PrefixRule& row = rules_.prefixes[r];
-      if ((slot != kNoSlot && row.slot <= slot) || (row.afterPrefixOnly && !prefixed)) continue;
+      // A pronoun stands after a prefix or a preverb, not right after a compound's first part.
+      if ((slot != kNoSlot && row.slot <= slot) || (row.afterPrefixOnly && !prefixed && (head == 0 || needsPrefix)))
+        continue;
+      if (row.kept && row.affix.empty()) {
+        // Every first part that leaves a prefix and a stem of two letters after it, as long
+        // as some headword begins with it (the infinitive must be one).
+        // A prefix alone is no first part (نە in نەدەچوو).
+        for (std::size_t k = begin + kMinStem; k + 1 + kMinStem <= end; ++k) {
+          if (index_.Beginning(form_.substr(begin, k - begin)).Empty()) break;
+          if (IsPrefix(form_.substr(begin, k - begin))) continue;
+          Prefixes(static_cast<std::uint8_t>(k), row.slot, stems, bare, prefixed, static_cast<std::uint8_t>(k), true);
+        }
+        continue;
+      }
       const std::u16string_view rest = Span(begin, end);
       if (rest.size() <= row.affix.size() || !RowEquals(rest.substr(0, row.affix.size()), row.affix)) continue;
       const auto stemBegin = static_cast<std::uint8_t>(begin + row.affix.size());
       if (JointWithin(begin, stemBegin)) continue;
-      Prefixes(stemBegin, row.slot, stems & WithBarePresent(row.stems), bare & WithBarePresent(row.bareStems), true);
+      if (row.kept)
+        Prefixes(stemBegin, row.slot, stems, bare, prefixed, stemBegin, false);
+      else  // a pronoun after a first part alone leaves the verb as unprefixed as before
+        Prefixes(stemBegin, row.slot, stems & WithBarePresent(row.stems), bare & WithBarePresent(row.bareStems),
+                 prefixed || !row.afterPrefixOnly, head, false);
     }
   }
 
-  void AddStem(Part part, std::uint8_t begin, std::uint8_t end, std::u16string_view restore, std::uint8_t stems,
-               std::u16string_view kept, bool prefixed, std::uint8_t prefixStems) {
+  void AddStem(Part part, std::uint8_t head, std::uint8_t begin, std::uint8_t end, std::u16string_view restore,
+               std::uint8_t stems, std::u16string_view kept, bool prefixed, std::uint8_t prefixStems) {
     if (end <= begin) return;
     if (part == Part::Noun && static_cast<std::size_t>(end - begin) < kMinStem) return;
     const std::uint8_t allowed = part == Part::Verb ? stems & prefixStems : 0xFF;
     if (allowed == 0) return;
-    Add({begin, end, part, allowed, prefixed, 0, restore, kept});
+    Add({head, begin, end, part, allowed, prefixed, 0, restore, kept});
   }
 
   // A non-joiner or space was typed inside units [begin, end).
@@ -256,7 +289,21 @@ class Analyser {
 
   bool FindNoun(const Analysis& a) {
     Key key;
-    return StemKey(a, key) && Whole(key);
+    if (!StemKey(a, key)) return false;
+    if (Whole(key)) return true;
+    for (std::size_t r = 0; r < rules_.irregularNounCount; ++r) {
+      const IrregularNoun& row = rules_.irregularNouns[r];
+      if (!RowEquals(key.Loose(), row.form)) continue;
+      Key headword;
+      if (!RowIsExactly(key.Exact(), row.form)) headword.MarkFolded();
+      if (headword.AppendRow(row.headword) && Whole(headword)) return true;
+    }
+    return false;
+  }
+
+  // The first part kept before the infinitive.
+  bool StartInfinitive(const Analysis& a, Key& key) const {
+    return key.Append(form_.substr(0, a.head), exactForm_.substr(0, a.head));
   }
 
   bool FindVerb(const Analysis& a) {
@@ -277,7 +324,7 @@ class Analyser {
         if (!(a.stems & needs) || !RowEquals(s, rows[r].stem)) continue;
         Key infinitive;
         if (!RowIsExactly(stem.Exact(), rows[r].stem)) infinitive.MarkFolded();
-        if (infinitive.AppendRow(rows[r].infinitive) && infinitive.AppendRow(kept) && Whole(infinitive)) return true;
+        if (StartInfinitive(a, infinitive) && infinitive.AppendRow(rows[r].infinitive) && infinitive.AppendRow(kept) && Whole(infinitive)) return true;
       }
       return false;
     };
@@ -285,7 +332,7 @@ class Analyser {
       if (s.size() < kMinStem || !RowEndsWith(s, strip) || s.size() - strip.size() < 1) return false;
       const std::size_t kept_ = s.size() - strip.size();
       Key infinitive;
-      return infinitive.Append(s.substr(0, kept_), stem.Exact().substr(0, kept_)) && infinitive.AppendRow(add) &&
+      return StartInfinitive(a, infinitive) && infinitive.Append(s.substr(0, kept_), stem.Exact().substr(0, kept_)) && infinitive.AppendRow(add) &&
              infinitive.AppendRow(kept) && Whole(infinitive);
     };
     if ((a.stems & kPassiveStem) && fromTable(rules_.passiveStems, rules_.passiveStemCount, true)) return true;

@@ -11,18 +11,24 @@
 //      looked up, with what a suffix wrote back).
 //   3. Stems of the same length in the order they are reached: the rows in the order
 //      they are written, the fewest prefixes first, and the outermost suffix first.
-// A noun stem is looked up as it stands. A verb stem is rebuilt to its infinitive, in
-// this order: a passive stem by the passive table; a present stem by the table of
-// irregular stems; a past stem with the past ending; a present stem with the regular
-// endings, in the order of their rows. A particle kept on the infinitive (Sorani ەوە)
-// is tried on it first, then without it.
+// A noun stem is looked up as it stands, then by the table of irregular nouns (Persian
+// مناطق → منطقه). A verb stem is rebuilt to its infinitive, in this order: a passive
+// stem by the passive table; a present stem by the table of irregular stems; a past
+// stem with the past ending; a present stem with the regular endings, in the order of
+// their rows. A first part kept before the infinitive (a Sorani preverb, or the first
+// part of a compound verb: ڕایگەیاند → ڕاگەیاندن, دەستپێدەکات → دەستپێکردن) stands
+// before it, and a particle kept after it (Sorani ەوە) is tried on it first, then
+// without it.
 //
 // Guards: at most three suffixes; a suffix only where its row's slot allows (a lower
 // slot than the suffix after it), only when the stem keeps its row's minimum of
 // letters and ends as the row asks. A stem shorter than two letters is never looked
 // up as a noun or rebuilt with a regular ending; the irregular tables name their short
 // stems one by one. A present stem counts only after a verb prefix (or before a passive
-// ending); a form without a prefix is otherwise a past stem. Nothing is removed where
+// ending, or where its irregular row says it needs none); a form without a prefix is
+// otherwise a past stem. A compound's first part is tried only where some headword
+// begins with it, never as a prefix alone, and a pronoun follows only a prefix or a
+// preverb. Nothing is removed where
 // no headword remains, so a form that is no headword's finds nothing.
 //
 // A headword written letter for letter as an analysis rebuilds it (letter case aside)

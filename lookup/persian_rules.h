@@ -8,7 +8,7 @@
 //
 // Slots read from the stem outwards; a word is taken apart from its end, each suffix
 // removed from a lower slot than the one before, at most three.
-//   nouns:  stem | comparative 1 | plural 2 | ezafe, indefinite, possessive 3
+//   nouns:  stem | comparative 1 | plural 2 | ezafe, indefinite, possessive 3 | copula 4
 //           خانه | ها | یشان  (خانه‌هایشان)
 //   verbs:  prefixes (negation or mood 0, continuous 1) | stem | participle 1 |
 //           person, perfect 2 | object pronoun 3
@@ -51,6 +51,7 @@ inline constexpr SuffixRule kSuffixes[] = {
     {u"یم", Part::Noun, 3, 2, kLongVowels},
     {u"یت", Part::Noun, 3, 2, kLongVowels},
     {u"یش", Part::Noun, 3, 2, kLongVowels},
+    {u"ست", Part::Noun, 4, 2, kLongVowels},       // is, after ا and و: شماست، آنجاست
 
     // Verbs. The past participle in ه, on the past stem.
     {u"ه", Part::Verb, 1, 2, {}, {}, kPastStem},   // رفته
@@ -96,11 +97,14 @@ inline constexpr InfinitiveEnding kPresentEndings[] = {
 // The past stem gives the infinitive with ن: رفت → رفتن، دانست → دانستن.
 inline constexpr std::u16string_view kPastEnding = u"ن";
 
-// Present stems of common verbs.
+// Present stems of common verbs. Those marked true are used without a prefix: دار and
+// باش, the copula هست and نیست, خواه of the future (خواهد رفت), and the light verbs
+// of compound verbs, whose subjunctive drops ب after the verb's first part (استفاده
+// کنند، انجام شود).
 inline constexpr IrregularStem kPresentStems[] = {
-    {u"رو", u"رفتن"},        {u"کن", u"کردن"},       {u"شو", u"شدن"},         {u"گو", u"گفتن"},
-    {u"گوی", u"گفتن"},       {u"بین", u"دیدن"},      {u"خواه", u"خواستن"},    {u"دان", u"دانستن"},
-    {u"آ", u"آمدن"},         {u"آی", u"آمدن"},       {u"ده", u"دادن"},        {u"گیر", u"گرفتن"},
+    {u"رو", u"رفتن"},        {u"کن", u"کردن", true}, {u"شو", u"شدن", true},   {u"گو", u"گفتن"},
+    {u"گوی", u"گفتن"},       {u"بین", u"دیدن"},      {u"خواه", u"خواستن", true},    {u"دان", u"دانستن"},
+    {u"آ", u"آمدن"},         {u"آی", u"آمدن"},       {u"ده", u"دادن", true},  {u"گیر", u"گرفتن", true},
     {u"زن", u"زدن"},         {u"آور", u"آوردن"},     {u"بر", u"بردن"},        {u"خور", u"خوردن"},
     {u"دار", u"داشتن", true},      {u"گذار", u"گذاشتن"},   {u"گذر", u"گذشتن"},      {u"نشین", u"نشستن"},
     {u"نویس", u"نوشتن"},     {u"شناس", u"شناختن"},   {u"ساز", u"ساختن"},      {u"فروش", u"فروختن"},
@@ -112,14 +116,40 @@ inline constexpr IrregularStem kPresentStems[] = {
     {u"نه", u"نهادن"},       {u"زی", u"زیستن"},      {u"پذیر", u"پذیرفتن"},   {u"شمار", u"شمردن"},
     {u"سپار", u"سپردن"},     {u"خیز", u"خاستن"},     {u"کاه", u"کاستن"},      {u"پیوند", u"پیوستن"},
     {u"گزین", u"گزیدن"},     {u"آمیز", u"آمیختن"},   {u"مان", u"ماندن"},      {u"خوان", u"خواندن"},
+    {u"هست", u"بودن", true}, {u"نیست", u"بودن", true}, {u"پرداز", u"پرداختن"},  {u"نگر", u"نگریستن"},
+    {u"افزا", u"افزودن"},    {u"افزای", u"افزودن"},  {u"گشا", u"گشودن"},      {u"گشای", u"گشودن"},
+    {u"نما", u"نمودن"},      {u"نمای", u"نمودن"},    {u"فرما", u"فرمودن"},    {u"فرمای", u"فرمودن"},
+    {u"آزما", u"آزمودن"},    {u"آزمای", u"آزمودن"},  {u"شنو", u"شنیدن"},      {u"دو", u"دویدن"},
     // After بی and نی, آ is written ا: بیا، بیاید، نیاورد، بیاموزد.
     {u"ا", u"آمدن"},         {u"ای", u"آمدن"},       {u"اور", u"آوردن"},      {u"اموز", u"آموختن"},
+};
+
+// Arabic broken plurals and their singulars, as Persian writes both.
+inline constexpr IrregularNoun kBrokenPlurals[] = {
+    {u"مناطق", u"منطقه"},   {u"قوانین", u"قانون"},  {u"اخبار", u"خبر"},     {u"نتایج", u"نتیجه"},
+    {u"افراد", u"فرد"},     {u"منابع", u"منبع"},    {u"موارد", u"مورد"},    {u"اهداف", u"هدف"},
+    {u"انواع", u"نوع"},     {u"شهدا", u"شهید"},     {u"اقوام", u"قوم"},     {u"مسائل", u"مسئله"},
+    {u"مراکز", u"مرکز"},    {u"مدارس", u"مدرسه"},   {u"اعضا", u"عضو"},      {u"علما", u"عالم"},
+    {u"اشخاص", u"شخص"},     {u"اشیا", u"شیء"},      {u"اوضاع", u"وضع"},     {u"اسناد", u"سند"},
+    {u"ادیان", u"دین"},     {u"اموال", u"مال"},     {u"اماکن", u"مکان"},    {u"آثار", u"اثر"},
+    {u"افکار", u"فکر"},     {u"احزاب", u"حزب"},     {u"شرایط", u"شرط"},     {u"ملل", u"ملت"},
+    {u"کتب", u"کتاب"},      {u"علوم", u"علم"},      {u"حقوق", u"حق"},       {u"امور", u"امر"},
+    {u"اصول", u"اصل"},      {u"قرون", u"قرن"},      {u"مواد", u"ماده"},     {u"مدارک", u"مدرک"},
+    {u"مراحل", u"مرحله"},   {u"مشاغل", u"شغل"},     {u"وسایل", u"وسیله"},   {u"دلایل", u"دلیل"},
+    {u"عوامل", u"عامل"},    {u"جوانب", u"جانب"},    {u"حوادث", u"حادثه"},   {u"وقایع", u"واقعه"},
+    {u"نقاط", u"نقطه"},     {u"رسوم", u"رسم"},      {u"ارقام", u"رقم"},     {u"اعداد", u"عدد"},
+    {u"اجزا", u"جزء"},      {u"ابعاد", u"بعد"},     {u"اطفال", u"طفل"},     {u"امراض", u"مرض"},
+    {u"اساتید", u"استاد"},  {u"فواید", u"فایده"},   {u"قواعد", u"قاعده"},   {u"منازل", u"منزل"},
+    {u"مجالس", u"مجلس"},    {u"مساجد", u"مسجد"},    {u"اقشار", u"قشر"},     {u"روابط", u"رابطه"},
+    {u"مقاصد", u"مقصد"},    {u"مراجع", u"مرجع"},    {u"مصادر", u"مصدر"},
+    {u"اقلام", u"قلم"},     {u"ادوار", u"دوره"},    {u"اطراف", u"طرف"},     {u"اوقات", u"وقت"},
+    {u"احوال", u"حال"},     {u"اسامی", u"اسم"},     {u"ارواح", u"روح"},     {u"اجساد", u"جسد"},
 };
 
 inline constexpr LanguageRules kRules{
     kSuffixes,      std::size(kSuffixes),      kPrefixes,    std::size(kPrefixes),    kPresentEndings,
     std::size(kPresentEndings), kPastEnding,   kPresentStems, std::size(kPresentStems), nullptr,
-    0,
+    0,              kBrokenPlurals,            std::size(kBrokenPlurals),
 };
 
 }  // namespace lookup::persian

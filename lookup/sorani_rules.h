@@ -7,9 +7,10 @@
 // removed from a lower slot than the one before, at most three.
 //   nouns:  stem | comparative 1 | determiner 2 | pronoun 3 | postposition, ezafe 4 | "too" 5
 //           گوند | ەکە | یان | ەوە  (گوندەکەیانەوە)
-//   verbs:  prefixes (negation 0, aspect or mood 1, a pronoun after them 2) | stem |
+//   verbs:  prefixes (a first part kept on the infinitive 0, negation 1, aspect or
+//           mood 2, a pronoun after them 3) | stem |
 //           passive, perfect, past perfect 1 | person 2 | pronoun, copula 3 | ەوە 4
-//           نە | م | کرد ;  دە | نووس | رێ | ت ;  نووسی | بوو | م
+//           نە | م | کرد ;  دە | نووس | رێ | ت ;  نووسی | بوو | م ;  ڕا | ی | گەیاند
 
 #include "lookup/affix_rules.h"
 
@@ -29,6 +30,8 @@ inline constexpr SuffixRule kSuffixes[] = {
     {u"ان", Part::Noun, 2},                     // plural: ژنان
     {u"ێک", Part::Noun, 2},                     // indefinite: کتێبێک
     {u"یەک", Part::Noun, 2, 2, kVowels},        // indefinite after a vowel: خانەیەک
+    {u"یەکە", Part::Noun, 2, 2, u"ی"},          // definite after ی: پەیوەندییەکە
+    {u"یەکان", Part::Noun, 2, 2, u"ی"},         // definite plural after ی: زانیارییەکان
     {u"مان", Part::Noun, 3},                    // our
     {u"تان", Part::Noun, 3},                    // your (plural)
     {u"یان", Part::Noun, 3},                    // their
@@ -41,6 +44,7 @@ inline constexpr SuffixRule kSuffixes[] = {
     {u"ە", Part::Noun, 4, 3},                   // postposition ending, demonstrative ezafe: ئەم کتێبە
     {u"یش", Part::Noun, 5},                     // too: منیش
     {u"ش", Part::Noun, 5, 2, kVowels},          // too, after a vowel: ئەوەش
+    {u"ین", Part::Noun, 5, 3},                  // we are: ھیوادارین
 
     // Verbs. Passive, perfect and past perfect on the stem.
     {u"رێ", Part::Verb, 1, 1, {}, {}, kPassiveStem},                 // present passive: دەنووسرێ
@@ -76,18 +80,29 @@ inline constexpr SuffixRule kSuffixes[] = {
 inline constexpr std::uint8_t kAnyStem = kPresentStem | kPastStem | kPassiveStem;
 
 inline constexpr PrefixRule kPrefixes[] = {
-    {u"نە", 0, kAnyStem, kPastStem},                    // negation: نەچووم، نەکەم; نەکرد
-    {u"نا", 0, kPresentStem | kPassiveStem, 0},         // present negation: نازانم
-    {u"مە", 0, kPresentStem, kPresentStem},             // prohibition: مەکە
-    {u"دە", 1, kAnyStem, kPastStem},                    // present and past continuous: دەچم، دەچووم; دەکرد
-    {u"ئە", 1, kAnyStem, kPastStem},                    // the same, as spoken in the south: ئەچم
-    {u"ب", 1, kPresentStem, kPresentStem},              // subjunctive and imperative: بچم; بکە
-    {u"مان", 2, kAnyStem, kAnyStem, true},              // a pronoun after the prefix: دەمانکرد
-    {u"تان", 2, kAnyStem, kAnyStem, true},
-    {u"یان", 2, kAnyStem, kAnyStem, true},              // دەیانکرد
-    {u"م", 2, kAnyStem, kAnyStem, true},                // نەمکرد
-    {u"ت", 2, kAnyStem, kAnyStem, true},
-    {u"ی", 2, kAnyStem, kAnyStem, true},                // بیکە
+    {u"نە", 1, kAnyStem, kPastStem},                    // negation: نەچووم، نەکەم; نەکرد
+    {u"نا", 1, kPresentStem | kPassiveStem, 0},         // present negation: نازانم
+    {u"مە", 1, kPresentStem, kPresentStem},             // prohibition: مەکە
+    {u"دە", 2, kAnyStem, kPastStem},                    // present and past continuous: دەچم، دەچووم; دەکرد
+    {u"ئە", 2, kAnyStem, kPastStem},                    // the same, as spoken in the south: ئەچم
+    {u"ب", 2, kPresentStem, kPresentStem},              // subjunctive and imperative: بچم; بکە
+    {u"مان", 3, kAnyStem, kAnyStem, true},              // a pronoun after the prefix: دەمانکرد
+    {u"تان", 3, kAnyStem, kAnyStem, true},
+    {u"یان", 3, kAnyStem, kAnyStem, true},              // دەیانکرد
+    {u"م", 3, kAnyStem, kAnyStem, true},                // نەمکرد
+    {u"ت", 3, kAnyStem, kAnyStem, true},
+    {u"ی", 3, kAnyStem, kAnyStem, true},                // بیکە; after a preverb: ڕایگەیاند
+    // Preverbs, kept on the infinitive; the other prefixes and a pronoun come after them.
+    {u"ڕا", 0, kAnyStem, kAnyStem, false, true},        // ڕایگەیاند → ڕاگەیاندن
+    {u"ھەڵ", 0, kAnyStem, kAnyStem, false, true},       // ھەڵدەستێت → ھەڵستان
+    {u"دا", 0, kAnyStem, kAnyStem, false, true},        // دادەنیشێت → دانیشتن
+    {u"وەر", 0, kAnyStem, kAnyStem, false, true},       // وەردەگرێت → وەرگرتن
+    {u"دەر", 0, kAnyStem, kAnyStem, false, true},       // دەردەکەوێت → دەرکەوتن
+    {u"ڕۆ", 0, kAnyStem, kAnyStem, false, true},        // ڕۆدەچێت → ڕۆچوون
+    {u"تێ", 0, kAnyStem, kAnyStem, false, true},        // تێدەگەم → تێگەیشتن
+    {u"پێ", 0, kAnyStem, kAnyStem, false, true},        // پێیگوت → پێگوتن
+    // The first part of a compound verb written as one word, before another prefix.
+    {{}, 0, kAnyStem, kAnyStem, false, true},           // دەستپێدەکات → دەستپێکردن
 };
 
 // A regular present stem gives the infinitive with one of these, tried in this order.
@@ -119,6 +134,9 @@ inline constexpr IrregularStem kPresentStems[] = {
     {u"توان", u"توانین"}, {u"گەڕێ", u"گەڕان"},  {u"بڕ", u"بڕین"},      {u"ناس", u"ناسین"},
     {u"بەست", u"بەستن"},  {u"دۆز", u"دۆزین"},   {u"شکێن", u"شکاندن"},  {u"ترس", u"ترسان"},
     {u"گری", u"گریان"},   {u"وەست", u"وەستان"}, {u"بیست", u"بیستن"},   {u"شار", u"شاردن"},
+    {u"نیش", u"نیشتن"},   {u"گەیەن", u"گەیاندن"}, {u"بژێر", u"بژاردن"}, {u"شێ", u"شیان"},
+    {u"ژ", u"ژیان"},  // دەژی، دەژین: the stem's ی is the ending's
+    {u"بێ", u"بوون"},  // ببێت، دەبێت: not بێ rebuilt by a regular ending (بان)
 };
 
 // Passive stems that are not the present stem: کرا، دەکرێت، درا، خورا.

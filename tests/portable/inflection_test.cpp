@@ -32,6 +32,7 @@ const std::u16string_view kKurdish[] = {
     u"چرا",   u"کردن",   u"کردنەوە", u"چوون",    u"دان",      u"دانەوە",    u"خواردن", u"خواردنەوە", u"گوتن",
     u"ویستن", u"بردن",   u"بینین",  u"زانین",   u"بوون",     u"ھاتن",      u"نووسین", u"گەڕان",  u"گەڕانەوە",
     u"شکاندن", u"ترسان", u"خەوتن",  u"کڕین",    u"ژیان",     u"مردن",   u"شیرە",   u"شێر",
+    u"بان",   u"ڕاگەیاندن", u"وەرگرتن", u"دانیشتن", u"ھەڵستان", u"دەرکەوتن", u"دەستپێکردن", u"پەیوەندی", u"ھیوادار",
 };
 
 const StemCase kKurdishCases[] = {
@@ -97,6 +98,18 @@ const StemCase kKurdishCases[] = {
     {"ParticleOnAnIrregularStem", u"دەخۆمەوە", u"خواردنەوە"},
     {"ParticleAfterAPronoun", u"دایەوە", u"دانەوە"},
     {"VerbTypedOnAPersianKeyboard", u"دهچم", u"چوون"},
+    {"PresentStemOfOneLetter", u"دەژی", u"ژیان"},
+    {"SubjunctiveOfBecome", u"ببێت", u"بوون"},  // not بێ + ان → بان
+    // Preverbs and the first part of compound verbs, kept on the infinitive.
+    {"PronounAfterAPreverb", u"ڕایگەیاند", u"ڕاگەیاندن"},
+    {"PreverbBeforeTheAspectPrefix", u"وەردەگرێت", u"وەرگرتن"},
+    {"PreverbWithAnIrregularStem", u"دادەنیشێت", u"دانیشتن"},
+    {"PreverbWithARegularStem", u"ھەڵدەستێت", u"ھەڵستان"},
+    {"PreverbBeforeAFirstPartLikeIt", u"دەردەکەوێت", u"دەرکەوتن"},  // دەر, then دە
+    {"CompoundVerbWrittenAsOneWord", u"دەستپێدەکات", u"دەستپێکردن"},
+    // More noun endings.
+    {"DefinitePluralAfterYeh", u"پەیوەندییەکان", u"پەیوەندی"},
+    {"CopulaWeAre", u"ھیوادارین", u"ھیوادار"},
     // Guards: nothing rather than a wrong headword.
     {"NameEndingLikeAPronoun", u"کەریم", u""},  // کەر + ی + م: two pronouns cannot stack
     {"NameBeginningLikeNegation", u"نەوزاد", u""},
@@ -104,13 +117,14 @@ const StemCase kKurdishCases[] = {
     {"SuffixesInTheWrongOrder", u"کتێبێکان", u""},
     {"FourSuffixes", u"گوندەکانیانەوەش", u""},
     {"PresentStemWithoutPrefix", u"کەوم", u""},
+    {"CompoundVerbPresentWithoutItsPrefix", u"دەستپێکات", u""},  // a first part needs a prefix after it
 };
 
 const std::u16string_view kPersian[] = {
     u"آب",    u"کتاب",   u"کتاب‌فروشی", u"خانه",  u"میز",   u"دانشجو", u"کوچک",  u"بزرگ",  u"بنده",
     u"میوه",  u"درخت",   u"دید",         u"کر",    u"رفتن",  u"کردن",   u"شدن",   u"گفتن",  u"دیدن",
     u"خواستن", u"دانستن", u"آمدن",       u"دادن",  u"داشتن", u"نوشتن",  u"خواندن", u"رسیدن", u"شستن",
-    u"بیان",
+    u"بیان",  u"خوان",  u"منطقه", u"نتیجه", u"بودن", u"پرداختن", u"شما", u"روم",
 };
 
 const StemCase kPersianCases[] = {
@@ -136,6 +150,10 @@ const StemCase kPersianCases[] = {
     {"PossessiveAfterSilentHeh", u"خانه‌ام", u"خانه"},
     {"PossessiveAfterSilentHehWithoutNonJoiner", u"خانهاش", u"خانه"},
     {"NounBeginningLikeAPrefix", u"میزها", u"میز"},
+    {"CopulaAfterAVowel", u"شماست", u"شما"},
+    // Arabic broken plurals, by their table.
+    {"BrokenPlural", u"مناطق", u"منطقه"},
+    {"BrokenPluralWithAPossessive", u"نتایجش", u"نتیجه"},
     // Verbs, to the infinitive.
     {"Continuous", u"می‌روم", u"رفتن"},
     {"ContinuousWithoutNonJoiner", u"میروم", u"رفتن"},
@@ -151,6 +169,11 @@ const StemCase kPersianCases[] = {
     {"IrregularGive", u"می‌دهد", u"دادن"},
     {"IrregularWrite", u"می‌نویسید", u"نوشتن"},
     {"HaveTakesNoPrefix", u"دارم", u"داشتن"},
+    {"CopulaTakesNoPrefix", u"هستیم", u"بودن"},
+    {"FutureAuxiliaryTakesNoPrefix", u"خواهد", u"خواستن"},
+    {"LightVerbSubjunctiveWithoutPrefix", u"کنند", u"کردن"},  // استفاده کنند
+    {"LightVerbBecomeWithoutPrefix", u"شود", u"شدن"},
+    {"IrregularPay", u"می‌پردازد", u"پرداختن"},
     {"SubjunctiveBeforeAlef", u"بیاید", u"آمدن"},  // not بیا + ید → بیان
     {"Subjunctive", u"بروم", u"رفتن"},
     {"ImperativeWithoutEnding", u"بکن", u"کردن"},
@@ -172,6 +195,7 @@ const StemCase kPersianCases[] = {
     {"Name", u"مریم", u""},
     {"SameSlotTwice", u"کتابهاها", u""},
     {"UnknownWordWithAPluralEnding", u"گلها", u""},
+    {"PresentStemOfAFullVerbWithoutPrefix", u"رویم", u""},  // رو needs می or ب; not روم + یم either
 };
 
 LineStore StoreOf(std::span<const std::u16string_view> lines) {

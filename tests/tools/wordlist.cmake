@@ -42,3 +42,12 @@ add_test(NAME wordlist_check_fails_on_missing_lists
                  -DEXPECTED_STATUS=1
                  -DEXPECTED_OUTPUT=FKK.txt:\ error:\ the\ list\ is\ missing
                  -P ${CMAKE_CURRENT_LIST_DIR}/scripts/expect_status.cmake)
+
+# The commonest forms of running text reach their headword (as itself, by its stem, or
+# as its own longer headword); the figures are printed, and a form that finds nothing
+# fails unless the reviewed exceptions name it.
+add_test(NAME wordlist_reach_frequent_forms
+         COMMAND wordlist-reach ${shipped_wordlists}
+                 --kurdish ${dictionary_source}/checks/frequent-kurdish.txt
+                 --persian ${dictionary_source}/checks/frequent-persian.txt
+                 --exceptions ${dictionary_source}/checks/reach-exceptions.txt)

@@ -38,6 +38,9 @@ std::string_view KindName(Fault fault) {
     case Fault::KurdishMeaningNotHeadword: return "Kurdish meanings that are no headword";
     case Fault::MissingConcept: return "missing core concepts";
     case Fault::BadCoverageLine: return "malformed lines of the concept list";
+    case Fault::BadFormLine: return "malformed lines of a form list";
+    case Fault::NotReached: return "forms not reached";
+    case Fault::StaleException: return "exceptions no longer needed";
   }
   return "findings";
 }

@@ -55,6 +55,10 @@ enum class Fault {
   // the core concepts
   MissingConcept,
   BadCoverageLine,
+  // the frequent forms' reach
+  BadFormLine,
+  NotReached,
+  StaleException,
 };
 
 // What many findings of a kind are called in the summary: "empty lines".
