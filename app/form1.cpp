@@ -247,12 +247,14 @@ void TForm1::LookUpCopied(std::u16string_view copied) {
   const dictionary::Direction current = CurrentDirection();
   // The other direction's headwords, read only when they are asked about (rarely: the
   // current list finds nothing and the text has no Kurdish letter) and dropped after.
-  // The current list answers as typing does, by stem too; the other one by beginnings
-  // only, as it has no headword index and building one would cost more than the lookup.
+  // Both are asked by beginnings only (exact, then folded): the search by stem would
+  // first build a headword index, which costs more than the whole lookup, and the
+  // Kurdish letters already tell most Kurdish forms. The lookup itself then runs all
+  // three searches in the direction chosen.
   std::optional<dictionary::LineStore> other;
   const lookup::CopyLookup choice =
       lookup::ChooseCopyLookup(text, current, [&](dictionary::Direction d, std::u16string_view t) {
-        if (d == current) return lst1.FindString(0, t, SearchLanguage()).Found();
+        if (d == current) return lst1.FindString(0, t).Found();
         if (!other) other = platform::ReadLines(platform::TResourceStream(dictionary::ListsOf(d).headwords));
         return lookup::FindHeadword(*other, t, 0).Found();
       });
