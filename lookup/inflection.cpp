@@ -31,6 +31,9 @@ constexpr std::uint8_t WithBarePresent(std::uint8_t stems) {
 // One way of taking the form apart: the stem is units [begin, end) of the form, then
 // `restore`; a verb stem also carries the stems it may be, the first part kept before
 // its infinitive (units [0, head) of the form) and the particle kept after it.
+// What a verb stem may be rebuilt by: the irregular tables alone, or any rule.
+enum class Rebuild { TableOnly, Any };
+
 struct Analysis {
   std::uint8_t head;
   std::uint8_t begin;
@@ -137,8 +140,13 @@ class Analyser {
     });
     // A headword written as the analysis rebuilds it, letter for letter, wins at once;
     // otherwise the first found as the folded search compares.
+    // With a verb prefix, a stem of the irregular table (the commonest verbs) comes
+    // before a regular rebuild of a longer stem: بکەن is کردن, not کەندن.
+    if (prefixFirst)
+      for (const Analysis* a = first; a != last && group(*a) == 0; ++a)
+        if (FindVerb(*a, Rebuild::TableOnly)) return found_;
     for (const Analysis* a = first; a != last; ++a)
-      if (a->part == Part::Noun ? FindNoun(*a) : FindVerb(*a)) return found_;
+      if (a->part == Part::Noun ? FindNoun(*a) : FindVerb(*a, Rebuild::Any)) return found_;
     return folded_;
   }
 
@@ -306,13 +314,13 @@ class Analyser {
     return key.Append(form_.substr(0, a.head), exactForm_.substr(0, a.head));
   }
 
-  bool FindVerb(const Analysis& a) {
-    if (!a.kept.empty() && FindInfinitive(a, a.kept)) return true;
-    return FindInfinitive(a, {});
+  bool FindVerb(const Analysis& a, Rebuild rebuild) {
+    if (!a.kept.empty() && FindInfinitive(a, a.kept, rebuild)) return true;
+    return FindInfinitive(a, {}, rebuild);
   }
 
   // The infinitive of the analysis's stem, with `kept` after it.
-  bool FindInfinitive(const Analysis& a, std::u16string_view kept) {
+  bool FindInfinitive(const Analysis& a, std::u16string_view kept, Rebuild rebuild) {
     Key stem;
     if (!StemKey(a, stem)) return false;
     const std::u16string_view s = stem.Loose();
@@ -332,11 +340,14 @@ class Analyser {
       if (s.size() < kMinStem || !RowEndsWith(s, strip) || s.size() - strip.size() < 1) return false;
       const std::size_t kept_ = s.size() - strip.size();
       Key infinitive;
+      // ی typed for the ending's ێ: بینیم is no form of نان.
+      if (!RowIsExactly(stem.Exact().substr(kept_), strip)) infinitive.MarkFolded();
       return StartInfinitive(a, infinitive) && infinitive.Append(s.substr(0, kept_), stem.Exact().substr(0, kept_)) && infinitive.AppendRow(add) &&
              infinitive.AppendRow(kept) && Whole(infinitive);
     };
     if ((a.stems & kPassiveStem) && fromTable(rules_.passiveStems, rules_.passiveStemCount, true)) return true;
     if (fromTable(rules_.presentStems, rules_.presentStemCount, false)) return true;
+    if (rebuild == Rebuild::TableOnly) return false;
     if ((a.stems & kPastStem) && withEnding({}, rules_.pastEnding)) return true;
     if (a.stems & (kPresentStem | kPassiveStem))
       for (std::size_t r = 0; r < rules_.presentEndingCount; ++r)

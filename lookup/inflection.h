@@ -5,8 +5,10 @@
 //
 // The analyses, in the order they are tried (the first that yields a headword wins):
 //   1. When the form begins with a verb prefix: the verb analyses that remove a
-//      prefix, then the noun analyses, then the other verb analyses. Otherwise the
-//      noun analyses, then the verb analyses.
+//      prefix whose stem is in an irregular table (the commonest verbs: بکەن → کردن,
+//      not کەندن; می‌کند → کردن, not کندن), then those rebuilt by any rule, then the
+//      noun analyses, then the other verb analyses. Otherwise the noun analyses, then
+//      the verb analyses.
 //   2. Within each, a longer stem before a shorter one (the letters of the stem as
 //      looked up, with what a suffix wrote back).
 //   3. Stems of the same length in the order they are reached: the rows in the order
@@ -34,7 +36,8 @@
 // A headword written letter for letter as an analysis rebuilds it (letter case aside)
 // is preferred to one equal only after folding: the first such analysis in the order
 // above wins, and only when there is none, the first that yields a headword after
-// folding (so شێرەکان finds شێر before شیرە, دەکرێت کردن before کڕین).
+// folding (so شێرەکان finds شێر before شیرە, دەکرێت کردن before کڕین). A regular
+// ending whose ێ was typed as ی rebuilds only after folding (دەبین is no form of بان).
 //
 // No heap allocation: the form, its analyses and the keys looked up live in fixed
 // buffers, and a form longer than kLongestForm letters is not taken apart.

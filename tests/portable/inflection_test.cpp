@@ -32,7 +32,7 @@ const std::u16string_view kKurdish[] = {
     u"چرا",   u"کردن",   u"کردنەوە", u"چوون",    u"دان",      u"دانەوە",    u"خواردن", u"خواردنەوە", u"گوتن",
     u"ویستن", u"بردن",   u"بینین",  u"زانین",   u"بوون",     u"ھاتن",      u"نووسین", u"گەڕان",  u"گەڕانەوە",
     u"شکاندن", u"ترسان", u"خەوتن",  u"کڕین",    u"ژیان",     u"مردن",   u"شیرە",   u"شێر",
-    u"بان",   u"ڕاگەیاندن", u"وەرگرتن", u"دانیشتن", u"ھەڵستان", u"دەرکەوتن", u"دەستپێکردن", u"پەیوەندی", u"ھیوادار",
+    u"بان",   u"کەندن", u"چین", u"تەون", u"گران", u"گرتن", u"نووسان", u"بنین", u"ڕاگەیاندن", u"وەرگرتن", u"دانیشتن", u"ھەڵستان", u"دەرکەوتن", u"دەستپێکردن", u"پەیوەندی", u"ھیوادار",
 };
 
 const StemCase kKurdishCases[] = {
@@ -100,6 +100,15 @@ const StemCase kKurdishCases[] = {
     {"VerbTypedOnAPersianKeyboard", u"دهچم", u"چوون"},
     {"PresentStemOfOneLetter", u"دەژی", u"ژیان"},
     {"SubjunctiveOfBecome", u"ببێت", u"بوون"},  // not بێ + ان → بان
+    // After a verb prefix, a stem of the irregular table before a regular rebuild of a
+    // longer one, and ی typed for ێ rebuilds nothing (دەبی + ن is no بان).
+    {"SubjunctiveDoPlural", u"بکەن", u"کردن"},         // not کەن → کەندن
+    {"SubjunctiveBecomePlural", u"ببن", u"بوون"},       // not بن → بنین
+    {"PresentGoWe", u"دەچین", u"چوون"},                // not چی + ن → چین
+    {"PresentBecomeWe", u"دەبین", u"بوون"},            // not بی → بان
+    {"PresentWantWithPronounYou", u"دەتەوێت", u"ویستن"},  // not تەو → تەون
+    {"PresentTake", u"دەگرێت", u"گرتن"},               // not گرێ → گران
+    {"PresentWrite", u"دەنووسێت", u"نووسین"},          // not نووسێ → نووسان
     // Preverbs and the first part of compound verbs, kept on the infinitive.
     {"PronounAfterAPreverb", u"ڕایگەیاند", u"ڕاگەیاندن"},
     {"PreverbBeforeTheAspectPrefix", u"وەردەگرێت", u"وەرگرتن"},
@@ -125,6 +134,7 @@ const std::u16string_view kPersian[] = {
     u"میوه",  u"درخت",   u"دید",         u"کر",    u"رفتن",  u"کردن",   u"شدن",   u"گفتن",  u"دیدن",
     u"خواستن", u"دانستن", u"آمدن",       u"دادن",  u"داشتن", u"نوشتن",  u"خواندن", u"رسیدن", u"شستن",
     u"بیان",  u"خوان",  u"منطقه", u"نتیجه", u"بودن", u"پرداختن", u"شما", u"روم",
+    u"کندن",  u"روییدن", u"توانستن", u"می‌توان",
 };
 
 const StemCase kPersianCases[] = {
@@ -174,6 +184,11 @@ const StemCase kPersianCases[] = {
     {"LightVerbSubjunctiveWithoutPrefix", u"کنند", u"کردن"},  // استفاده کنند
     {"LightVerbBecomeWithoutPrefix", u"شود", u"شدن"},
     {"IrregularPay", u"می‌پردازد", u"پرداختن"},
+    // After a prefix, a stem of the irregular table before a regular rebuild of a longer one.
+    {"IrregularDoThirdPerson", u"می‌کند", u"کردن"},            // not کند → کندن
+    {"NegativeIrregularDoThirdPerson", u"نمی‌کند", u"کردن"},
+    {"NegativeCanThirdPerson", u"نمی‌تواند", u"توانستن"},      // not the headword می‌توان
+    {"SubjunctiveGoPlural", u"بروید", u"رفتن"},                // not روی → روییدن
     {"SubjunctiveBeforeAlef", u"بیاید", u"آمدن"},  // not بیا + ید → بیان
     {"Subjunctive", u"بروم", u"رفتن"},
     {"ImperativeWithoutEnding", u"بکن", u"کردن"},
