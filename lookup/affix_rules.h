@@ -103,6 +103,9 @@ struct LanguageRules {
   std::size_t passiveStemCount;
   const IrregularNoun* irregularNouns = nullptr;
   std::size_t irregularNounCount = 0;
+  // The letters a past stem ends in, as written: only such a stem, left whole by the
+  // endings of a form without a prefix, is read as a verb before a noun (lookup/inflection.h).
+  std::u16string_view pastStemEnds = {};
 };
 
 }  // namespace lookup

@@ -116,8 +116,10 @@ inline constexpr InfinitiveEnding kPresentEndings[] = {
     {{}, u"ن"},        // دەبیستم → بیستن
 };
 
-// The past stem gives the infinitive with ن: کرد → کردن، چوو → چوون، نووسی → نووسین.
+// The past stem gives the infinitive with ن: کرد → کردن، چوو → چوون، نووسی → نووسین،
+// گەڕا → گەڕان. It ends in one of د ت ی و ا (never ۆ: بۆمان is بۆ, not بۆن).
 inline constexpr std::u16string_view kPastEnding = u"ن";
+inline constexpr std::u16string_view kPastStemEnds = u"دتیوا";
 
 // Present stems of common verbs, irregular ones first.
 inline constexpr IrregularStem kPresentStems[] = {
@@ -147,7 +149,7 @@ inline constexpr IrregularStem kPassiveStems[] = {
 inline constexpr LanguageRules kRules{
     kSuffixes,      std::size(kSuffixes),      kPrefixes,    std::size(kPrefixes),    kPresentEndings,
     std::size(kPresentEndings), kPastEnding,   kPresentStems, std::size(kPresentStems), kPassiveStems,
-    std::size(kPassiveStems),
+    std::size(kPassiveStems), nullptr, 0, kPastStemEnds,
 };
 
 }  // namespace lookup::sorani
