@@ -23,6 +23,9 @@ enum StemKind : std::uint8_t {
 
 // A present stem that needs no prefix (Persian دارم): only the irregular rows marked so.
 constexpr std::uint8_t kBarePresentStem = 8;
+// A present stem as an imperative with an ending (Sorani بنووسە): only after the
+// prefixes that allow it (ب, مە), never after the continuous دە.
+constexpr std::uint8_t kImperativeStem = 16;
 
 enum class Part : std::uint8_t { Noun, Verb };
 

@@ -275,7 +275,10 @@ class Analyser {
                std::uint8_t stems, std::u16string_view kept, bool prefixed, std::uint8_t prefixStems) {
     if (end <= begin) return;
     if (part == Part::Noun && static_cast<std::size_t>(end - begin) < kMinStem) return;
-    const std::uint8_t allowed = part == Part::Verb ? stems & prefixStems : 0xFF;
+    std::uint8_t allowed = part == Part::Verb ? stems & prefixStems : 0xFF;
+    // An imperative, where a prefix allows one, is rebuilt as a present stem.
+    if (part == Part::Verb && (allowed & kImperativeStem))
+      allowed = static_cast<std::uint8_t>((allowed & ~kImperativeStem) | kPresentStem);
     if (allowed == 0) return;
     Add({head, begin, end, part, allowed, prefixed, 0, restore, kept});
   }

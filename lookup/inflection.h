@@ -35,7 +35,8 @@
 // up as a noun or rebuilt with a regular ending; the irregular tables name their short
 // stems one by one. A present stem counts only after a verb prefix (or before a passive
 // ending, or where its irregular row says it needs none); a form without a prefix is
-// otherwise a past stem. A compound's first part is tried only where some headword
+// otherwise a past stem. The Sorani imperative ە follows only
+// ب, مە or a pronoun after them (ئەمەیە is ئەمە, no imperative after ئە). A compound's first part is tried only where some headword
 // begins with it, never as a prefix alone, and a pronoun follows only a prefix or a
 // preverb. Nothing is removed where
 // no headword remains, so a form that is no headword's finds nothing.

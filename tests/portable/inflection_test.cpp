@@ -33,7 +33,7 @@ const std::u16string_view kKurdish[] = {
     u"ویستن", u"بردن",   u"بینین",  u"زانین",   u"بوون",     u"ھاتن",      u"نووسین", u"گەڕان",  u"گەڕانەوە",
     u"شکاندن", u"ترسان", u"خەوتن",  u"کڕین",    u"ژیان",     u"مردن",   u"شیرە",   u"شێر",
     u"بان",   u"کەندن", u"چین", u"تەون", u"گران", u"گرتن", u"نووسان", u"بنین", u"ڕاگەیاندن", u"وەرگرتن", u"دانیشتن", u"ھەڵستان", u"دەرکەوتن", u"دەستپێکردن", u"پەیوەندی", u"ھیوادار",
-    u"نین", u"نەبوون", u"بۆ", u"بۆن",
+    u"نین", u"نەبوون", u"بۆ", u"بۆن", u"ئەمە", u"مەیین",
 };
 
 const StemCase kKurdishCases[] = {
@@ -114,6 +114,10 @@ const StemCase kKurdishCases[] = {
     {"PastStemBeginningLikeAPrefix", u"بینیم", u"بینین"},  // not ب + ی + نی → نین
     {"PrefixedPastStemBeforeAWholeOne", u"نەبووە", u"بوون"},  // not نەبوو → نەبوون
     {"NoPastStemEndsInO", u"بۆمان", u"بۆ"},                   // not بۆ → بۆن
+    // The imperative ە follows ب, مە or a pronoun after them, never the continuous ئە.
+    {"Imperative", u"بنووسە", u"نووسین"},
+    {"ImperativeWithAPronoun", u"بینووسە", u"نووسین"},
+    {"NoImperativeAfterTheContinuous", u"ئەمەیە", u"ئەمە"},  // not ئە + مەی + ە → مەیین
     // Preverbs and the first part of compound verbs, kept on the infinitive.
     {"PronounAfterAPreverb", u"ڕایگەیاند", u"ڕاگەیاندن"},
     {"PreverbBeforeTheAspectPrefix", u"وەردەگرێت", u"وەرگرتن"},
