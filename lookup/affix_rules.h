@@ -23,6 +23,9 @@ enum StemKind : std::uint8_t {
 
 // A present stem that needs no prefix (Persian دارم): only the irregular rows marked so.
 constexpr std::uint8_t kBarePresentStem = 8;
+// A present stem as an imperative with an ending (Sorani بنووسە): only after the
+// prefixes that allow it (ب, مە), never after the continuous دە.
+constexpr std::uint8_t kImperativeStem = 16;
 
 enum class Part : std::uint8_t { Noun, Verb };
 
@@ -103,6 +106,9 @@ struct LanguageRules {
   std::size_t passiveStemCount;
   const IrregularNoun* irregularNouns = nullptr;
   std::size_t irregularNounCount = 0;
+  // The letters a past stem ends in, as written: only such a stem, left whole by the
+  // endings of a form without a prefix, is read as a verb before a noun (lookup/inflection.h).
+  std::u16string_view pastStemEnds = {};
 };
 
 }  // namespace lookup

@@ -31,8 +31,9 @@ constexpr std::uint8_t WithBarePresent(std::uint8_t stems) {
 // One way of taking the form apart: the stem is units [begin, end) of the form, then
 // `restore`; a verb stem also carries the stems it may be, the first part kept before
 // its infinitive (units [0, head) of the form) and the particle kept after it.
-// What a verb stem may be rebuilt by: the irregular tables alone, or any rule.
-enum class Rebuild { TableOnly, Any };
+// What a verb stem may be rebuilt by: the irregular tables alone; a whole past stem
+// with the past ending or a present stem of the table that needs no prefix; or any rule.
+enum class Rebuild { TableOnly, WholeStem, Any };
 
 struct Analysis {
   std::uint8_t head;
@@ -142,9 +143,25 @@ class Analyser {
     // otherwise the first found as the folded search compares.
     // With a verb prefix, a stem of the irregular table (the commonest verbs) comes
     // before a regular rebuild of a longer stem: بکەن is کردن, not کەندن.
+    // The whole form as a headword apart from a space or non-joiner (داده‌است is the
+    // headword داده است) is no inflected form at all.
+    for (const Analysis* a = first; a != last; ++a)
+      if (a->part == Part::Noun && a->begin == 0 && a->end == form_.size() && a->restore.empty() && FindNoun(*a))
+        return found_;
     if (prefixFirst)
       for (const Analysis* a = first; a != last && group(*a) == 0; ++a)
         if (FindVerb(*a, Rebuild::TableOnly)) return found_;
+    // Endings that leave a whole verb stem (کردم → کردن, داریم → داشتن) make that verb
+    // come before a noun with a clitic (کرد + م) or a longer stem; with a prefix, one
+    // that removes it first (نەبووە → بوون, not نەبوون), then one without (بینیم → بینین,
+    // not ب + نی → نین).
+    if (prefixFirst)
+      for (const Analysis* a = first; a != last && group(*a) == 0; ++a)
+        if (a->end < form_.size() && FindVerb(*a, Rebuild::WholeStem)) return found_;
+    for (const Analysis* a = first; a != last; ++a)
+      if (a->part == Part::Verb && !a->prefixed && a->head == 0 && a->end < form_.size() &&
+          FindVerb(*a, Rebuild::WholeStem))
+        return found_;
     for (const Analysis* a = first; a != last; ++a)
       if (a->part == Part::Noun ? FindNoun(*a) : FindVerb(*a, Rebuild::Any)) return found_;
     return folded_;
@@ -258,7 +275,10 @@ class Analyser {
                std::uint8_t stems, std::u16string_view kept, bool prefixed, std::uint8_t prefixStems) {
     if (end <= begin) return;
     if (part == Part::Noun && static_cast<std::size_t>(end - begin) < kMinStem) return;
-    const std::uint8_t allowed = part == Part::Verb ? stems & prefixStems : 0xFF;
+    std::uint8_t allowed = part == Part::Verb ? stems & prefixStems : 0xFF;
+    // An imperative, where a prefix allows one, is rebuilt as a present stem.
+    if (part == Part::Verb && (allowed & kImperativeStem))
+      allowed = static_cast<std::uint8_t>((allowed & ~kImperativeStem) | kPresentStem);
     if (allowed == 0) return;
     Add({head, begin, end, part, allowed, prefixed, 0, restore, kept});
   }
@@ -319,6 +339,13 @@ class Analyser {
     return FindInfinitive(a, {}, rebuild);
   }
 
+  bool EndsAsAPastStem(std::u16string_view exact) const {
+    if (exact.empty()) return false;
+    for (char16_t c : rules_.pastStemEnds)
+      if (kCaseKeys(c) == exact.back()) return true;
+    return false;
+  }
+
   // The infinitive of the analysis's stem, with `kept` after it.
   bool FindInfinitive(const Analysis& a, std::u16string_view kept, Rebuild rebuild) {
     Key stem;
@@ -345,6 +372,10 @@ class Analyser {
       return StartInfinitive(a, infinitive) && infinitive.Append(s.substr(0, kept_), stem.Exact().substr(0, kept_)) && infinitive.AppendRow(add) &&
              infinitive.AppendRow(kept) && Whole(infinitive);
     };
+    if (rebuild == Rebuild::WholeStem)
+      return (!a.prefixed && (a.stems & kBarePresentStem) &&
+              fromTable(rules_.presentStems, rules_.presentStemCount, false)) ||
+             ((a.stems & kPastStem) && EndsAsAPastStem(stem.Exact()) && withEnding({}, rules_.pastEnding));
     if ((a.stems & kPassiveStem) && fromTable(rules_.passiveStems, rules_.passiveStemCount, true)) return true;
     if (fromTable(rules_.presentStems, rules_.presentStemCount, false)) return true;
     if (rebuild == Rebuild::TableOnly) return false;

@@ -4,11 +4,18 @@
 // each stem left is looked up as a whole headword in the headword index.
 //
 // The analyses, in the order they are tried (the first that yields a headword wins):
-//   1. When the form begins with a verb prefix: the verb analyses that remove a
-//      prefix whose stem is in an irregular table (the commonest verbs: بکەن → کردن,
-//      not کەندن; می‌کند → کردن, not کندن), then those rebuilt by any rule, then the
-//      noun analyses, then the other verb analyses. Otherwise the noun analyses, then
-//      the verb analyses.
+//   0. The whole form as a headword, a space or non-joiner aside (داده‌است → داده است).
+//   1. A whole verb stem left by endings on a form without a prefix: a past stem
+//      whose infinitive (stem + ن) is a headword written so, or a present stem of the
+//      irregular table that needs no prefix (کردم → کردن, not کرد + م; داریم → داشتن;
+//      بینیم → بینین, not ب + نی → نین), is tried before the nouns and the other verbs,
+//      but when the form begins with a verb prefix, only after the verb analyses that
+//      remove it whose stem is in an irregular table (the commonest verbs: بکەن → کردن,
+//      not کەندن; می‌کند → کردن, not کندن) and those that remove it and leave a past
+//      stem (نەبووە → بوون, not نەبوون). A past stem ends as its language's row says
+//      (Sorani بۆمان is no بۆن). Then, with a verb prefix, the verb analyses
+//      that remove it rebuilt by any rule, then the noun analyses, then the other verb
+//      analyses; without one, the noun analyses, then the verb analyses.
 //   2. Within each, a longer stem before a shorter one (the letters of the stem as
 //      looked up, with what a suffix wrote back).
 //   3. Stems of the same length in the order they are reached: the rows in the order
@@ -28,7 +35,8 @@
 // up as a noun or rebuilt with a regular ending; the irregular tables name their short
 // stems one by one. A present stem counts only after a verb prefix (or before a passive
 // ending, or where its irregular row says it needs none); a form without a prefix is
-// otherwise a past stem. A compound's first part is tried only where some headword
+// otherwise a past stem. The Sorani imperative ە follows only
+// ب, مە or a pronoun after them (ئەمەیە is ئەمە, no imperative after ئە). A compound's first part is tried only where some headword
 // begins with it, never as a prefix alone, and a pronoun follows only a prefix or a
 // preverb. Nothing is removed where
 // no headword remains, so a form that is no headword's finds nothing.

@@ -94,8 +94,9 @@ inline constexpr InfinitiveEnding kPresentEndings[] = {
     {u"ان", u"اندن"},    // می‌خوانم → خواندن، می‌رسانم → رساندن
 };
 
-// The past stem gives the infinitive with ن: رفت → رفتن، دانست → دانستن.
+// The past stem gives the infinitive with ن: رفت → رفتن، دانست → دانستن. It ends in د or ت.
 inline constexpr std::u16string_view kPastEnding = u"ن";
+inline constexpr std::u16string_view kPastStemEnds = u"دت";
 
 // Present stems of common verbs. Those marked true are used without a prefix: دار and
 // باش, the copula هست and نیست, خواه of the future (خواهد رفت), and the light verbs
@@ -149,7 +150,7 @@ inline constexpr IrregularNoun kBrokenPlurals[] = {
 inline constexpr LanguageRules kRules{
     kSuffixes,      std::size(kSuffixes),      kPrefixes,    std::size(kPrefixes),    kPresentEndings,
     std::size(kPresentEndings), kPastEnding,   kPresentStems, std::size(kPresentStems), nullptr,
-    0,              kBrokenPlurals,            std::size(kBrokenPlurals),
+    0,              kBrokenPlurals,            std::size(kBrokenPlurals), kPastStemEnds,
 };
 
 }  // namespace lookup::persian

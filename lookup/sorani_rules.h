@@ -64,7 +64,7 @@ inline constexpr SuffixRule kSuffixes[] = {
     {u"ت", Part::Verb, 2, 1, u"ێا", {}, kPresentStem | kPassiveStem},  // he, she, after ێ and ا: دەنووسرێت، دەخوات
     {u"ین", Part::Verb, 2, 1},                                       // we
     {u"ن", Part::Verb, 2, 1},                                        // you (plural), they
-    {u"ە", Part::Verb, 2, 1},                                        // imperative: بنووسە; perfect: کردووە
+    {u"ە", Part::Verb, 2, 1, {}, {}, kPastStem | kImperativeStem},   // imperative: بنووسە; perfect: کردووە
     // Pronouns after the person ending, or as the doer of a past transitive verb.
     {u"مان", Part::Verb, 3, 1},                                      // کردمان
     {u"تان", Part::Verb, 3, 1},                                      // کردتان
@@ -78,20 +78,21 @@ inline constexpr SuffixRule kSuffixes[] = {
 };
 
 inline constexpr std::uint8_t kAnyStem = kPresentStem | kPastStem | kPassiveStem;
+inline constexpr std::uint8_t kPresentOrImperative = kPresentStem | kImperativeStem;
 
 inline constexpr PrefixRule kPrefixes[] = {
     {u"نە", 1, kAnyStem, kPastStem},                    // negation: نەچووم، نەکەم; نەکرد
     {u"نا", 1, kPresentStem | kPassiveStem, 0},         // present negation: نازانم
-    {u"مە", 1, kPresentStem, kPresentStem},             // prohibition: مەکە
+    {u"مە", 1, kPresentOrImperative, kPresentStem},             // prohibition: مەکە
     {u"دە", 2, kAnyStem, kPastStem},                    // present and past continuous: دەچم، دەچووم; دەکرد
     {u"ئە", 2, kAnyStem, kPastStem},                    // the same, as spoken in the south: ئەچم
-    {u"ب", 2, kPresentStem, kPresentStem},              // subjunctive and imperative: بچم; بکە
-    {u"مان", 3, kAnyStem, kAnyStem, true},              // a pronoun after the prefix: دەمانکرد
-    {u"تان", 3, kAnyStem, kAnyStem, true},
-    {u"یان", 3, kAnyStem, kAnyStem, true},              // دەیانکرد
-    {u"م", 3, kAnyStem, kAnyStem, true},                // نەمکرد
-    {u"ت", 3, kAnyStem, kAnyStem, true},
-    {u"ی", 3, kAnyStem, kAnyStem, true},                // بیکە; after a preverb: ڕایگەیاند
+    {u"ب", 2, kPresentOrImperative, kPresentStem},              // subjunctive and imperative: بچم; بکە
+    {u"مان", 3, kAnyStem | kImperativeStem, kAnyStem, true},              // a pronoun after the prefix: دەمانکرد
+    {u"تان", 3, kAnyStem | kImperativeStem, kAnyStem, true},
+    {u"یان", 3, kAnyStem | kImperativeStem, kAnyStem, true},              // دەیانکرد
+    {u"م", 3, kAnyStem | kImperativeStem, kAnyStem, true},                // نەمکرد
+    {u"ت", 3, kAnyStem | kImperativeStem, kAnyStem, true},
+    {u"ی", 3, kAnyStem | kImperativeStem, kAnyStem, true},                // بیکە; after a preverb: ڕایگەیاند
     // Preverbs, kept on the infinitive; the other prefixes and a pronoun come after them.
     {u"ڕا", 0, kAnyStem, kAnyStem, false, true},        // ڕایگەیاند → ڕاگەیاندن
     {u"ھەڵ", 0, kAnyStem, kAnyStem, false, true},       // ھەڵدەستێت → ھەڵستان
@@ -116,8 +117,10 @@ inline constexpr InfinitiveEnding kPresentEndings[] = {
     {{}, u"ن"},        // دەبیستم → بیستن
 };
 
-// The past stem gives the infinitive with ن: کرد → کردن، چوو → چوون، نووسی → نووسین.
+// The past stem gives the infinitive with ن: کرد → کردن، چوو → چوون، نووسی → نووسین،
+// گەڕا → گەڕان. It ends in one of د ت ی و ا (never ۆ: بۆمان is بۆ, not بۆن).
 inline constexpr std::u16string_view kPastEnding = u"ن";
+inline constexpr std::u16string_view kPastStemEnds = u"دتیوا";
 
 // Present stems of common verbs, irregular ones first.
 inline constexpr IrregularStem kPresentStems[] = {
@@ -147,7 +150,7 @@ inline constexpr IrregularStem kPassiveStems[] = {
 inline constexpr LanguageRules kRules{
     kSuffixes,      std::size(kSuffixes),      kPrefixes,    std::size(kPrefixes),    kPresentEndings,
     std::size(kPresentEndings), kPastEnding,   kPresentStems, std::size(kPresentStems), kPassiveStems,
-    std::size(kPassiveStems),
+    std::size(kPassiveStems), nullptr, 0, kPastStemEnds,
 };
 
 }  // namespace lookup::sorani

@@ -33,6 +33,7 @@ const std::u16string_view kKurdish[] = {
     u"ویستن", u"بردن",   u"بینین",  u"زانین",   u"بوون",     u"ھاتن",      u"نووسین", u"گەڕان",  u"گەڕانەوە",
     u"شکاندن", u"ترسان", u"خەوتن",  u"کڕین",    u"ژیان",     u"مردن",   u"شیرە",   u"شێر",
     u"بان",   u"کەندن", u"چین", u"تەون", u"گران", u"گرتن", u"نووسان", u"بنین", u"ڕاگەیاندن", u"وەرگرتن", u"دانیشتن", u"ھەڵستان", u"دەرکەوتن", u"دەستپێکردن", u"پەیوەندی", u"ھیوادار",
+    u"نین", u"نەبوون", u"بۆ", u"بۆن", u"ئەمە", u"مەیین",
 };
 
 const StemCase kKurdishCases[] = {
@@ -109,6 +110,14 @@ const StemCase kKurdishCases[] = {
     {"PresentWantWithPronounYou", u"دەتەوێت", u"ویستن"},  // not تەو → تەون
     {"PresentTake", u"دەگرێت", u"گرتن"},               // not گرێ → گران
     {"PresentWrite", u"دەنووسێت", u"نووسین"},          // not نووسێ → نووسان
+    // A whole past stem whose infinitive is a headword, before a prefix it begins like.
+    {"PastStemBeginningLikeAPrefix", u"بینیم", u"بینین"},  // not ب + ی + نی → نین
+    {"PrefixedPastStemBeforeAWholeOne", u"نەبووە", u"بوون"},  // not نەبوو → نەبوون
+    {"NoPastStemEndsInO", u"بۆمان", u"بۆ"},                   // not بۆ → بۆن
+    // The imperative ە follows ب, مە or a pronoun after them, never the continuous ئە.
+    {"Imperative", u"بنووسە", u"نووسین"},
+    {"ImperativeWithAPronoun", u"بینووسە", u"نووسین"},
+    {"NoImperativeAfterTheContinuous", u"ئەمەیە", u"ئەمە"},  // not ئە + مەی + ە → مەیین
     // Preverbs and the first part of compound verbs, kept on the infinitive.
     {"PronounAfterAPreverb", u"ڕایگەیاند", u"ڕاگەیاندن"},
     {"PreverbBeforeTheAspectPrefix", u"وەردەگرێت", u"وەرگرتن"},
@@ -134,7 +143,8 @@ const std::u16string_view kPersian[] = {
     u"میوه",  u"درخت",   u"دید",         u"کر",    u"رفتن",  u"کردن",   u"شدن",   u"گفتن",  u"دیدن",
     u"خواستن", u"دانستن", u"آمدن",       u"دادن",  u"داشتن", u"نوشتن",  u"خواندن", u"رسیدن", u"شستن",
     u"بیان",  u"خوان",  u"منطقه", u"نتیجه", u"بودن", u"پرداختن", u"شما", u"روم",
-    u"کندن",  u"روییدن", u"توانستن", u"می‌توان",
+    u"کندن",  u"روییدن", u"توانستن", u"می‌توان", u"کرد", u"کردی", u"داری", u"دست",
+    u"داده است",
 };
 
 const StemCase kPersianCases[] = {
@@ -184,6 +194,13 @@ const StemCase kPersianCases[] = {
     {"LightVerbSubjunctiveWithoutPrefix", u"کنند", u"کردن"},  // استفاده کنند
     {"LightVerbBecomeWithoutPrefix", u"شود", u"شدن"},
     {"IrregularPay", u"می‌پردازد", u"پرداختن"},
+    // Without a prefix, a whole verb stem before a noun with a clitic, and a noun whose
+    // stem is no verb's stays a noun.
+    {"PastBeforeANounWithAClitic", u"کردم", u"کردن"},        // not کرد "Kurd" + م
+    {"PastBeforeALongerNounStem", u"کردیم", u"کردن"},        // not کردی + م
+    {"BarePresentBeforeANoun", u"داریم", u"داشتن"},          // not داری + م
+    {"NounWhoseStemIsNoVerb", u"دستم", u"دست"},              // no دستن
+    {"HeadwordWrittenWithASpace", u"داده‌است", u"داده است"},  // before داد + ه + است → دادن
     // After a prefix, a stem of the irregular table before a regular rebuild of a longer one.
     {"IrregularDoThirdPerson", u"می‌کند", u"کردن"},            // not کند → کندن
     {"NegativeIrregularDoThirdPerson", u"نمی‌کند", u"کردن"},
