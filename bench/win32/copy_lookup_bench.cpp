@@ -15,18 +15,12 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "bench/win32/bench_clock.h"
 #include "platform/application.h"
 #include "platform/resource_stream.h"
 #include "platform/word_list_loader.h"
 
 namespace {
-
-double NowMs() {
-  LARGE_INTEGER counter, frequency;
-  QueryPerformanceCounter(&counter);
-  QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/win32/bench_clock.h"
 #include "platform/win.h"
 
 #include <shellapi.h>
@@ -37,13 +38,6 @@ constexpr wchar_t kFormClass[] = L"DarevozForm";
 constexpr const wchar_t* kLists[] = {L"KFK", L"KFF", L"FKF", L"FKK"};
 constexpr WORD kListLanguage = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
 constexpr DWORD kClosing = 15000;  // ms an instance has to close before it is killed
-
-double NowMs() {
-  LARGE_INTEGER counter, frequency;
-  QueryPerformanceCounter(&counter);
-  QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 std::wstring Widen(const char* s) {
   std::wstring out;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "bench/win32/bench_clock.h"
 #include "lookup/headword_index.h"
 #include "platform/application.h"
 #include "platform/resource_stream.h"
@@ -16,13 +17,6 @@
 #include "platform/word_list_loader.h"
 
 namespace {
-
-double NowMs() {
-  LARGE_INTEGER counter, frequency;
-  QueryPerformanceCounter(&counter);
-  QueryPerformanceFrequency(&frequency);
-  return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 double MedianMs(int runs, const std::function<void()>& work) {
   std::vector<double> times;

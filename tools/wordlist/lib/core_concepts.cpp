@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "dictionary/word_list_reader.h"
+#include "tools/wordlist/lib/check_file_lines.h"
 
 namespace wordlist {
 namespace {
@@ -17,24 +18,14 @@ std::string Utf8(std::u16string_view text) {
 
 std::vector<CoreConcept> ParseCoreConcepts(std::string_view fileName, std::string_view text, FindingLog& log) {
   std::vector<CoreConcept> concepts;
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  std::size_t number = 0;
-  for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t stop = text.find('\n', pos);
-    if (stop == text.npos) stop = text.size();
-    std::string_view line = text.substr(pos, stop - pos);
-    pos = stop + 1;
-    ++number;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
-
+  ForEachCheckLine(text, [&](std::size_t number, std::string_view line) {
     auto bad = [&](const std::string& why) {
       log.Add({std::string(fileName), number, Severity::Error, Fault::BadCoverageLine, why});
     };
     std::size_t first = line.find('\t'), second = first == line.npos ? line.npos : line.find('\t', first + 1);
     if (second == line.npos || line.find('\t', second + 1) != line.npos) {
       bad("a concept is its English name, a TAB, the Kurdish headword, a TAB and the Persian headword");
-      continue;
+      return;
     }
     CoreConcept c;
     c.name = line.substr(0, first);
@@ -43,14 +34,14 @@ std::vector<CoreConcept> ParseCoreConcepts(std::string_view fileName, std::strin
     if (!dictionary::DecodeUtf8Strict(std::as_bytes(std::span(kurdish.data(), kurdish.size())), c.kurdish) ||
         !dictionary::DecodeUtf8Strict(std::as_bytes(std::span(persian.data(), persian.size())), c.persian)) {
       bad("the line is not valid UTF-8");
-      continue;
+      return;
     }
     if (c.name.empty() || c.kurdish.empty() || c.persian.empty()) {
       bad("a field is empty");
-      continue;
+      return;
     }
     concepts.push_back(std::move(c));
-  }
+  });
   return concepts;
 }
 

@@ -1,30 +1,13 @@
 #include "tools/wordlist/lib/reach.h"
 
 #include "dictionary/word_list_reader.h"
+#include "tools/wordlist/lib/check_file_lines.h"
 #include "tools/wordlist/lib/word_list_writer.h"
 #include "lookup/matcher.h"
 #include "lookup/squeezed_key.h"
 
 namespace wordlist {
 namespace {
-
-// The lines of a text file in UTF-8: calls take(number, line) for each line that is
-// neither blank nor a # comment, without its CR.
-template <class Take>
-void ForEachLine(std::string_view text, Take take) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  std::size_t number = 0;
-  for (std::size_t pos = 0; pos < text.size();) {
-    std::size_t stop = text.find('\n', pos);
-    if (stop == text.npos) stop = text.size();
-    std::string_view line = text.substr(pos, stop - pos);
-    pos = stop + 1;
-    ++number;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
-    take(number, line);
-  }
-}
 
 bool DecodeUtf8(std::string_view bytes, std::u16string& out) {
   return dictionary::DecodeUtf8Strict(std::as_bytes(std::span(bytes.data(), bytes.size())), out);
@@ -57,7 +40,7 @@ std::string_view LanguageName(lookup::Language language) {
 
 std::vector<ListedForm> ParseFormList(std::string_view fileName, std::string_view text, FindingLog& log) {
   std::vector<ListedForm> forms;
-  ForEachLine(text, [&](std::size_t number, std::string_view line) {
+  ForEachCheckLine(text, [&](std::size_t number, std::string_view line) {
     auto bad = [&](const char* why) {
       log.Add({std::string(fileName), number, Severity::Error, Fault::BadFormLine, why});
     };
@@ -72,7 +55,7 @@ std::vector<ListedForm> ParseFormList(std::string_view fileName, std::string_vie
 
 std::vector<ReachException> ParseReachExceptions(std::string_view fileName, std::string_view text, FindingLog& log) {
   std::vector<ReachException> exceptions;
-  ForEachLine(text, [&](std::size_t number, std::string_view line) {
+  ForEachCheckLine(text, [&](std::size_t number, std::string_view line) {
     auto bad = [&](const char* why) {
       log.Add({std::string(fileName), number, Severity::Error, Fault::BadFormLine, why});
     };
