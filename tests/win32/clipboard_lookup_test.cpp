@@ -24,13 +24,7 @@ const std::u16string kFestival = u"\u0626\u0627\u06BE\u06D5\u0646\u06AF";  // ئ
 std::wstring W(const std::u16string& s) { return std::wstring(s.begin(), s.end()); }
 std::wstring CopyOf(const std::u16string& s) { return L"copy=" + W(s); }
 
-std::wstring CopierPath() {
-  wchar_t self[MAX_PATH];
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring path(self);
-  path.resize(path.find_last_of(L"\\/") + 1);
-  return path + L"clipboard_copier.exe";  // built beside the tests
-}
+std::wstring CopierPath() { return testing_support::BesideTests(L"clipboard_copier.exe"); }
 
 class ClipboardLookupTest : public FormTest {
  protected:

@@ -20,13 +20,7 @@ namespace {
 
 using testing_support::Pump;
 
-std::wstring ProbePath() {
-  wchar_t self[MAX_PATH];
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring path(self);
-  path.resize(path.find_last_of(L"\\/") + 1);
-  return path + L"list_text_probe.exe";  // built beside the tests
-}
+std::wstring ProbePath() { return testing_support::BesideTests(L"list_text_probe.exe"); }
 
 struct WindowCloser {
   void operator()(HWND window) const { DestroyWindow(window); }

@@ -10,13 +10,8 @@
 
 namespace {
 
-std::wstring ProgramPath() {
-  wchar_t self[MAX_PATH];
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring path(self);
-  path.resize(path.find_last_of(L"\\/") + 1);
-  return path + L"..\\..\\app\\Darevoz.exe";  // the tests live in tests\win32 of the same build
-}
+// The tests live in tests\win32 of the same build.
+std::wstring ProgramPath() { return testing_support::BesideTests(L"..\\..\\app\\Darevoz.exe"); }
 
 struct FindArgs {
   DWORD process;

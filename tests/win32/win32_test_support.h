@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/form1.h"
@@ -93,6 +94,16 @@ inline void PressKey(HWND window, UINT key) {
 }
 
 // Takes a pending quit request off the queue; true when there was one.
+// The path of a program relative to the folder of this test program (the build puts
+// the tests' helper programs beside them).
+inline std::wstring BesideTests(std::wstring_view relative) {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring path(self);
+  path.resize(path.find_last_of(L"\\/") + 1);
+  return path.append(relative);
+}
+
 inline bool QuitWasRequested() {
   MSG m;
   return PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
